@@ -35,11 +35,11 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Runs `action` and logs its failure instead of passing it on. Answers whether it ran to its end.
-template <class Action>
-bool RunGuarded(Action&& action) {
+/// Runs `work` and logs its failure instead of passing it on. Answers whether it ran to its end.
+template <class Work>
+bool RunGuarded(Work&& work) {
     try {
-        std::forward<Action>(action)();
+        std::forward<Work>(work)();
         return true;
     } catch (const std::exception& error) {
         WriteLog(LogLevel::Error, error.what());

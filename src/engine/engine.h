@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/clock.h"
+#include "engine/io/asset_source.h"
+#include "engine/platform/application.h"
+
+namespace engine {
+
+/// Everything the engine takes from the outside world: the real things in the program, fakes in a test.
+struct Host {
+    ApplicationInfo application;
+    std::uint32_t randomSeed = 0;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<AssetSource> assets;
+};
+
+/// Owns and installs the engine's facilities, and runs frames on the thread that created it.
+/// There is one at a time.
+class Engine {
+public:
+    explicit Engine(Host host);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Quits, if that has not happened yet, and destroys every object.
+    ~Engine();
+
+    void RunFrame();
+
+    /// Tells every component that the application quits, once. The objects stay until the destructor, so that
+    /// the owner can stop its own threads in between.
+    void Quit();
+
+private:
+    struct Facilities;
+
+    void AnnounceApplicationChanges();
+
+    std::unique_ptr<Facilities> _facilities;
+    bool _paused = false;
+    bool _focused = true;
+    bool _hasQuit = false;
+};
+
+} // namespace engine
