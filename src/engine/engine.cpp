@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/base/random.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -11,6 +12,22 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+/// Long enough for a last log to reach a healthy server, too short for a silent one to be noticed.
+constexpr std::chrono::milliseconds kRequestGraceAtQuit{400};
+
+/// Two instances on one data folder would overwrite each other's progress.
+std::unique_ptr<FileSystem> ClaimDataFolder(std::unique_ptr<FileSystem> files, const ApplicationInfo& info) {
+    files->CreateFolders(info.dataFolder);
+    if (!files->TryLockFolder(info.dataFolder)) {
+        throw std::runtime_error(fmt::format("{} is already running with the data folder {}",
+                                             info.productName, info.dataFolder.string()));
+    }
+    return files;
+}
+
+} // namespace
 
 /// In order of creation: each may use those above it, to the end of its destructor.
 struct Engine::Facilities {
@@ -18,11 +35,22 @@ struct Engine::Facilities {
         : application(std::make_unique<Application>(std::move(host.application))),
           clock(std::move(host.clock)),
           random(std::make_unique<Random>(host.randomSeed)),
+          files(ClaimDataFolder(std::move(host.files), application->Info())),
+          plainPreferences(std::make_unique<PlainPreferences>(application->Info().dataFolder)),
+          obscuredPreferences(std::make_unique<ObscuredPreferences>(application->Info().dataFolder)),
+          http(std::move(host.http)),
+          device(std::move(host.device)),
           resources(std::make_unique<Resources>(std::move(host.assets))) {}
 
     Installed<Application> application;
     Installed<Clock> clock;
     Installed<Random> random;
+
+    Installed<FileSystem> files;
+    Installed<PlainPreferences> plainPreferences;
+    Installed<ObscuredPreferences> obscuredPreferences;
+    Installed<HttpClient> http;
+    Installed<Device> device;
 
     Installed<Resources> resources;
     Installed<Screen> screen;
@@ -63,11 +91,17 @@ void Engine::RunFrame() {
 
     the.routines->EndFrame();
     the.world->FinishDestruction();
+
+    the.plainPreferences->EndFrame();
+    the.obscuredPreferences->EndFrame();
 }
 
 void Engine::Quit() {
     if (!std::exchange(_hasQuit, true)) {
         _facilities->world->Broadcast(&Component::OnApplicationQuit);
+        _facilities->http->CancelAll(kRequestGraceAtQuit);
+        _facilities->plainPreferences->Save();
+        _facilities->obscuredPreferences->Save();
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include "engine/base/clock.h"
 #include "engine/io/asset_source.h"
+#include "engine/io/device.h"
+#include "engine/io/file_system.h"
+#include "engine/io/http_client.h"
 #include "engine/platform/application.h"
 
 namespace engine {
@@ -15,12 +18,16 @@ struct Host {
     std::uint32_t randomSeed = 0;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<AssetSource> assets;
+    std::unique_ptr<FileSystem> files;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<Device> device;
 };
 
 /// Owns and installs the engine's facilities, and runs frames on the thread that created it.
 /// There is one at a time.
 class Engine {
 public:
+    /// Throws when the data folder cannot be used, or another instance of the program is using it.
     explicit Engine(Host host);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -30,8 +37,9 @@ public:
 
     void RunFrame();
 
-    /// Tells every component that the application quits, once. The objects stay until the destructor, so that
-    /// the owner can stop its own threads in between.
+    /// Tells every component that the application quits, once, saves the preferences, and gives web requests
+    /// a last moment before it cancels them. The objects stay until the destructor, so that the owner can
+    /// stop its own threads in between.
     void Quit();
 
 private:

@@ -15,9 +15,10 @@ int FramesIn(engine::Seconds duration) {
 
 } // namespace
 
-TestEngine::TestEngine(std::uint32_t randomSeed)
-    : _host{.application = {"org.example.Unfasten", "Unfasten", "1.4.0", "/data"}, .randomSeed = randomSeed} {
-}
+TestEngine::TestEngine(std::uint32_t randomSeed, std::unique_ptr<MemoryFileSystem> storedFiles)
+    : _host{.application = {"org.example.Unfasten", "Unfasten", "1.4.0", "/data"},
+            .randomSeed = randomSeed,
+            .files = std::move(storedFiles)} {}
 
 void TestEngine::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {

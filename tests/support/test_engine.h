@@ -12,7 +12,10 @@
 #include "engine/scene/world.h"
 #include "support/fake_assets.h"
 #include "support/fake_clock.h"
+#include "support/fake_device.h"
+#include "support/fake_http_client.h"
 #include "support/log_capture.h"
+#include "support/memory_file_system.h"
 
 namespace support {
 
@@ -22,7 +25,9 @@ class TestEngine {
 public:
     static constexpr std::chrono::nanoseconds kFrame{16'666'667};
 
-    explicit TestEngine(std::uint32_t randomSeed = 1);
+    /// To start on the files of an earlier run, pass their `Share` or `Copy`.
+    explicit TestEngine(std::uint32_t randomSeed = 1,
+                        std::unique_ptr<MemoryFileSystem> storedFiles = std::make_unique<MemoryFileSystem>());
 
     void RunFrames(int count = 1);
 
@@ -60,6 +65,9 @@ public:
     LogCapture log;
     FakeClock& clock = Provide<FakeClock>(_host.clock);
     FakeAssets& assets = Provide<FakeAssets>(_host.assets);
+    MemoryFileSystem& files = static_cast<MemoryFileSystem&>(*_host.files);
+    FakeHttpClient& http = Provide<FakeHttpClient>(_host.http);
+    FakeDevice& device = Provide<FakeDevice>(_host.device);
     engine::Engine core{std::move(_host)};
 };
 
