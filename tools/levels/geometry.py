@@ -48,6 +48,10 @@ def faults(level, name):
     for a, b in itertools.combinations(level.holes, 2):
         if abs(a - b) < BOARD_HOLE_SPACING:
             yield f"the board holes {name(a)} and {name(b)} are too close"
+    for hole in level.holes:
+        cover = max(depth(bar.outline(), hole) for bar in level.bars)
+        if hole not in level.screws and abs(cover) < HOLE_RADIUS:
+            yield f"the board hole {name(hole)} is neither clear nor hidden"
     for bar in level.bars:
         yield from (f"line {bar.line}: {fault}" for fault in bar_faults(level, bar, name))
     for first, second in itertools.combinations(level.bars, 2):
