@@ -25,4 +25,12 @@ const HttpResponse& WebRequest::Response() {
     return *_response;
 }
 
+Routine Fetch(std::string url, HttpResponse* response) {
+    WebRequest request(HttpRequest{.url = std::move(url)});
+    while (!request.IsDone()) {
+        co_await NextFrame();
+    }
+    *response = request.Response();
+}
+
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <stop_token>
 
 #include "engine/io/http_client.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 
@@ -27,5 +28,8 @@ private:
     std::future<HttpResponse> _pending;
     std::optional<HttpResponse> _response;
 };
+
+/// For a routine to await: gets `url` and leaves the outcome in `response`, a variable of that routine.
+Routine Fetch(std::string url, HttpResponse* response);
 
 } // namespace engine
