@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/tween_runner.h"
 #include "engine/base/random.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
@@ -62,6 +63,7 @@ struct Engine::Facilities {
     Installed<SceneManager> scenes;
     Installed<World> world;
     Installed<RoutineScheduler> routines;
+    Installed<TweenRunner> tweens;
 };
 
 Engine::Engine(Host host) : _facilities(std::make_unique<Facilities>(host)) {}
@@ -88,6 +90,7 @@ void Engine::RunFrame() {
 
     the.world->RunUpdates();
     the.routines->ResumeDue();
+    the.tweens->Update();
 
     the.routines->EndFrame();
     the.world->FinishDestruction();
