@@ -41,6 +41,7 @@ struct Engine::Facilities {
           obscuredPreferences(std::make_unique<ObscuredPreferences>(application->Info().dataFolder)),
           http(std::move(host.http)),
           device(std::move(host.device)),
+          audio(std::move(host.audio)),
           resources(std::make_unique<Resources>(std::move(host.assets))) {}
 
     Installed<Application> application;
@@ -52,6 +53,7 @@ struct Engine::Facilities {
     Installed<ObscuredPreferences> obscuredPreferences;
     Installed<HttpClient> http;
     Installed<Device> device;
+    Installed<AudioOutput> audio;
 
     Installed<Resources> resources;
     Installed<Screen> screen;

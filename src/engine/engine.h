@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/audio_output.h"
 #include "engine/base/clock.h"
 #include "engine/io/asset_source.h"
 #include "engine/io/device.h"
@@ -21,6 +22,7 @@ struct Host {
     std::unique_ptr<FileSystem> files;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<Device> device;
+    std::unique_ptr<AudioOutput> audio;
 };
 
 /// Owns and installs the engine's facilities, and runs frames on the thread that created it.

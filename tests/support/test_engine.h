@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/scene/world.h"
 #include "support/fake_assets.h"
+#include "support/fake_audio_output.h"
 #include "support/fake_clock.h"
 #include "support/fake_device.h"
 #include "support/fake_http_client.h"
@@ -68,6 +69,7 @@ public:
     MemoryFileSystem& files = static_cast<MemoryFileSystem&>(*_host.files);
     FakeHttpClient& http = Provide<FakeHttpClient>(_host.http);
     FakeDevice& device = Provide<FakeDevice>(_host.device);
+    FakeAudioOutput& audio = Provide<FakeAudioOutput>(_host.audio);
     engine::Engine core{std::move(_host)};
 };
 
