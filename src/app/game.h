@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/settings.h"
+#include "engine/engine.h"
+
+namespace app {
+
+/// The whole game on a given engine: the program and the test driver both start it through this class, and
+/// then run the engine's frames. A process holds one game in its life, since singletons stay shut after a
+/// quit.
+class Game {
+public:
+    /// Registers the templates and scenes and loads the first scene. Throws when an asset is missing.
+    Game(engine::Engine& engine, Settings settings);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Quits, and destroys every object while the things they use are still there.
+    ~Game();
+
+private:
+    engine::Engine& _engine;
+    const Settings _settings;
+};
+
+} // namespace app

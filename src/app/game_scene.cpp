@@ -1,0 +1,15 @@
+#include "app/game_scene.h"
+
+#include "data/db_controller.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+
+namespace app {
+
+void BuildGameScene() {
+    engine::World& world = engine::World::Instance();
+    world.Create("Camera").AddComponent<engine::Camera>();
+    world.Create("Progress").AddComponent<DBController>();
+}
+
+} // namespace app
