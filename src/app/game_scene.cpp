@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "app/sound_service.h"
 #include "data/db_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,7 @@ void BuildGameScene() {
     engine::World& world = engine::World::Instance();
     world.Create("Camera").AddComponent<engine::Camera>();
     world.Create("Progress").AddComponent<DBController>();
+    BuildSoundService();
 }
 
 } // namespace app
