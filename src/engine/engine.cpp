@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/main_thread.h"
@@ -61,6 +62,7 @@ struct Engine::Facilities {
 
     Installed<MainThread> mainThread;
     Installed<Time> time;
+    Installed<Physics> physics;
 
     Installed<SceneManager> scenes;
     Installed<World> world;
@@ -88,7 +90,9 @@ void Engine::RunFrame() {
 
     while (the.time->TakeFixedStep()) {
         the.world->RunFixedUpdates();
+        the.physics->Step();
     }
+    the.physics->Present(the.time->FixedStepFraction());
 
     the.world->RunUpdates();
     the.routines->ResumeDue();

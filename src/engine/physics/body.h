@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody.h"
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace engine {
+
+/// The solver's side of one collider, from its enabling until the step after its disabling. Internal to
+/// `Physics`.
+class Body {
+public:
+    Body(Collider& collider, const Layers& layers);
+
+    static Body& Of(b2Fixture& fixture);
+
+    /// Null once the collider has stopped running.
+    const Collider* Source() const { return _collider; }
+    GameObject* Owner() const { return _owner.Get(); }
+    int Layer() const { return _layer; }
+    bool IsTrigger() const { return _isTrigger; }
+
+    bool IsSimulated() const { return _solverBody != nullptr; }
+    bool WasEverBuilt() const { return _wasEverBuilt; }
+    bool IsDynamic() const { return _isDynamic; }
+    bool AwaitsBuild() const { return _awaitsBuild; }
+
+    /// @name What the collider reports.
+    /// @{
+    void Invalidate() { _isOutdated = true; }
+    void Abandon();
+    /// @}
+
+    /// Takes in what the game has changed. Anything but a move or a push leaves it awaiting a build.
+    void Synchronise();
+
+    /// Enters the simulation. Throws for an unusable shape or placement, and then stays out until the next
+    /// change.
+    void Build(b2World& world);
+
+    /// Leaves the simulation, to be built again.
+    void Dismantle();
+
+    /// Notes where a step has taken it. Below `lowestY` it leaves the simulation until the game moves it.
+    void RecordStep(float lowestY);
+
+    /// Places the object `fraction` of the way through the last step.
+    void Present(float fraction);
+
+private:
+    struct Pose {
+        glm::vec2 centre{0, 0}; ///< Of mass.
+        float angle = 0;        ///< Radians.
+
+        bool operator==(const Pose&) const = default;
+    };
+
+    bool WantsDynamic() const { return _rigidbody != nullptr && _rigidbody->Type() == BodyType::Dynamic; }
+    void TakeOverPlacement();
+    void FollowObject();
+    void ApplyDisturbance();
+    void AddFixtures(const Collider::Shape& shape);
+    void WakeNeighbours() const;
+    void Leave();
+    bool HasStrayed() const;
+
+    Collider* _collider;
+    Ref<GameObject> _owner;
+    Rigidbody* _rigidbody = nullptr;
+    const Layers& _layers;
+    b2Body* _solverBody = nullptr; ///< Its origin is the centre of mass.
+
+    bool _isOutdated = true;
+    bool _awaitsBuild = false;
+    bool _wasEverBuilt = false;
+
+    /// @name What it was built from.
+    /// @{
+    bool _isDynamic = false;
+    bool _isTrigger = false;
+    int _layer = 0;
+    glm::vec2 _scale{1, 1};
+    std::uint64_t _revision = 0;
+    /// @}
+
+    glm::vec2 _centreOffset{0, 0}; ///< From the object's origin, before rotation.
+    float _reach = 0;              ///< From the centre of mass to the furthest point.
+    Pose _previous;
+    Pose _current;
+    Pose _shown;
+    bool _isShownAtRest = false;
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/base/facility.h"
+#include "engine/physics/layers.h"
+
+namespace engine {
+
+class Body;
+class Collider;
+
+/// Simulates every running `Collider`. Main thread only; game code never runs inside the solver.
+///
+/// Whenever dynamic bodies enter a world that has none, the solver starts afresh and takes the colliders in
+/// the order of their enabling. So the same set-up plays out the same way, whatever came before it.
+class Physics : public Facility<Physics> {
+public:
+    Physics();
+    ~Physics();
+
+    Layers layers;
+
+    /// World units a second squared.
+    glm::vec2 gravity{0, -10};
+
+    /// A body that has fallen wholly below this stops being simulated until the game moves it.
+    float lowestY = -500;
+
+    /// For the engine: takes in the game's changes, advances by one fixed step, and reports the contacts.
+    void Step();
+
+    /// For the engine: places the moving objects `fraction` of the way through the last step.
+    void Present(float fraction);
+
+private:
+    friend class Collider;
+
+    class Solver;
+
+    Body& Add(Collider& collider);
+    void TakeInChanges();
+    bool IsRepopulating() const;
+
+    std::vector<std::unique_ptr<Body>> _bodies; ///< In the order of enabling.
+    std::unique_ptr<Solver> _solver;
+};
+
+} // namespace engine
