@@ -80,8 +80,8 @@ void GameObject::RefreshActivity() {
         object->_activeInHierarchy = shouldBeActive(*object);
     }
     for (GameObject* object : subtree) {
-        for (std::size_t i = 0, count = object->_components.size(); i < count; ++i) {
-            object->_components[i]->Reconcile();
+        for (const auto& component : object->_components) {
+            component->Reconcile();
         }
     }
 }

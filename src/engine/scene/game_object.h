@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <span>
 #include <string>
@@ -87,9 +88,9 @@ public:
     /// Calls a callback of each running component, logging failures.
     template <class... Parameters, class... Args>
     void Notify(void (Component::*callback)(Parameters...), Args&&... args) const {
-        for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
-            if (Component& component = *_components[i]; component.IsRunning()) {
-                RunGuarded([&] { (component.*callback)(args...); });
+        for (const auto& component : _components) {
+            if (component->IsRunning()) {
+                RunGuarded([&] { (*component.*callback)(args...); });
             }
         }
     }
@@ -115,8 +116,8 @@ private:
     bool _keptAcrossScenes = false;
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::shared_ptr<const Template> _source; ///< What it was made from, for `World::Clone`.
+    std::list<std::unique_ptr<Component>> _components; ///< A list, since a callback may add to it.
+    std::shared_ptr<const Template> _source;           ///< What it was made from, for `World::Clone`.
 };
 
 } // namespace engine

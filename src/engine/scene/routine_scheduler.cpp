@@ -40,17 +40,16 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
 }
 
 void RoutineScheduler::ResumeDue() {
-    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-        if (IsDue(_entries[i])) {
-            Step(_entries[i]);
+    for (Entry& entry : _entries) {
+        if (IsDue(entry)) {
+            Step(entry);
         }
     }
 }
 
 void RoutineScheduler::EndFrame() {
     ++_frameEnds;
-    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-        Entry& entry = _entries[i];
+    for (Entry& entry : _entries) {
         if (!entry.over && entry.routine.PendingWait().kind == Wait::Kind::EndOfFrame &&
             entry.waitingSince < _frameEnds) {
             Step(entry);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <list>
 
 #include "engine/base/facility.h"
 #include "engine/scene/routine.h"
@@ -39,7 +39,7 @@ private:
     bool IsDue(const Entry& entry) const;
     void Step(Entry& entry);
 
-    std::deque<Entry> _entries; ///< A deque, since a running routine may start others.
+    std::list<Entry> _entries; ///< A list, since a running routine may start others.
     std::uint64_t _lastId = 0;
     std::uint64_t _frameEnds = 0;
 };

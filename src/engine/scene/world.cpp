@@ -83,8 +83,8 @@ void World::DestroyImmediate(GameObject& object) {
     }
     // References hold until every callback has run, so that the parts of a dying object can still meet.
     for (GameObject* member : subtree) {
-        for (std::size_t i = 0, count = member->_components.size(); i < count; ++i) {
-            member->_components[i]->TearDown();
+        for (const auto& component : member->_components) {
+            component->TearDown();
         }
     }
     for (GameObject* member : subtree) {
