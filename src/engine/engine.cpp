@@ -7,6 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/fonts.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
@@ -43,7 +45,8 @@ struct Engine::Facilities {
           http(std::move(host.http)),
           device(std::move(host.device)),
           audio(std::move(host.audio)),
-          resources(std::make_unique<Resources>(std::move(host.assets))) {}
+          resources(std::make_unique<Resources>(std::move(host.assets))),
+          renderer(std::make_unique<Renderer>(std::move(host.display))) {}
 
     Installed<Application> application;
     Installed<Clock> clock;
@@ -59,6 +62,8 @@ struct Engine::Facilities {
     Installed<Resources> resources;
     Installed<Screen> screen;
     Installed<Input> input;
+    Installed<Fonts> fonts;
+    Installed<Renderer> renderer;
 
     Installed<MainThread> mainThread;
     Installed<Time> time;
@@ -97,6 +102,8 @@ void Engine::RunFrame() {
     the.world->RunUpdates();
     the.routines->ResumeDue();
     the.tweens->Update();
+
+    the.renderer->DrawFrame();
 
     the.routines->EndFrame();
     the.world->FinishDestruction();

@@ -10,6 +10,7 @@
 #include "engine/io/file_system.h"
 #include "engine/io/http_client.h"
 #include "engine/platform/application.h"
+#include "engine/render/display.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct Host {
     std::uint32_t randomSeed = 0;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<AssetSource> assets;
+    std::unique_ptr<Display> display; ///< None runs the game without drawing.
     std::unique_ptr<FileSystem> files;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<Device> device;

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ class Camera : public Component {
 public:
     /// In world units.
     glm::vec2 viewSize{13.5F, 24};
+
+    /// Shows where nothing is drawn.
+    Color background = Color::Hex(0x000000);
 
     /// The camera that began to run last; none when it has stopped.
     static Ref<Camera> Main();

@@ -1,0 +1,42 @@
+#pragma once
+
+// For the engine's own sources only: it brings in SDL.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+
+namespace engine {
+
+template <auto Release>
+struct ReleaseWith {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+/// Owns a handle of a C library.
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, ReleaseWith<Release>>;
+
+using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
+
+/// The layout of a `Pixel`.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_BGRA32;
+
+[[noreturn]] inline void ThrowSdlError(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Passes on what an SDL call has made, or throws with SDL's reason.
+template <class T>
+T* Checked(T* made, const char* what) {
+    if (made == nullptr) {
+        ThrowSdlError(what);
+    }
+    return made;
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/render/sprite.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/io/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLargestSide = 8192;
+
+/// The value of an attribute in a start tag; empty when it has none.
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+    for (auto at = tag.find(name, 1); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const std::string_view rest = tag.substr(at + name.size());
+        if (tag[at - 1] <= ' ' && (rest.starts_with("=\"") || rest.starts_with("='"))) {
+            return rest.substr(2, rest.find(rest[1], 2) - 2);
+        }
+    }
+    return {};
+}
+
+/// 0 for anything but a usable length.
+float Length(std::string_view text) {
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value > 0 && value <= kLargestSide ? value : 0;
+}
+
+} // namespace
+
+Sprite::Sprite(std::string name, std::string svg)
+    : _name(std::move(name)), _svg(std::move(svg)), _fingerprint(std::hash<std::string>()(_svg)) {
+    const std::size_t start = _svg.find("<svg");
+    const std::size_t end = _svg.find('>', start);
+    if (end == std::string::npos) {
+        throw std::runtime_error(fmt::format("The sprite '{}' is not an SVG document", _name));
+    }
+    const std::string_view root = std::string_view(_svg).substr(start, end - start);
+    _contentStart = end + 1;
+    _size = {Length(Attribute(root, "width")), Length(Attribute(root, "height"))};
+    if (_size.x == 0 || _size.y == 0) {
+        throw std::runtime_error(fmt::format("The sprite '{}' has no valid width and height", _name));
+    }
+    _border = Length(Attribute(root, "data-border"));
+    _viewBox = Attribute(root, "viewBox");
+    if (_viewBox.empty()) {
+        _viewBox = fmt::format("0 0 {} {}", _size.x, _size.y);
+    }
+}
+
+SharedSprite Sprite::Load(const std::string& name) {
+    return Resources::Instance().Load<Sprite>(name);
+}
+
+SharedSprite Sprite::Read(const Resources& resources, const std::string& name) {
+    auto svg = resources.Assets().Read("sprites/" + name + ".svg");
+    return svg ? std::make_shared<const Sprite>(name, std::move(*svg)) : nullptr;
+}
+
+std::string Sprite::SvgAtSize(glm::ivec2 pixels) const {
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none">{})", pixels.x,
+                       pixels.y, _viewBox, std::string_view(_svg).substr(_contentStart));
+}
+
+} // namespace engine
