@@ -11,7 +11,10 @@ namespace app {
 struct Settings {
     /// Unlocks the developer panel.
     std::string accessCode = "9q";
+
+    /// Six ASCII letters, for a caller of the toolkit to hand to `EncryptHelper::SetKey`.
+    std::string cipherKey = "Thread";
 };
-BOOST_DESCRIBE_STRUCT(Settings, (), (accessCode))
+BOOST_DESCRIBE_STRUCT(Settings, (), (accessCode, cipherKey))
 
 } // namespace app

@@ -6,24 +6,17 @@
 #include <vector>
 
 #include <boost/algorithm/string/split.hpp>
-#include <boost/algorithm/string/trim.hpp>
-#include <boost/lexical_cast/try_lexical_convert.hpp>
 #include <fmt/core.h>
 
 #include "engine/base/enum_name.h"
+#include "engine/base/parse_number.h"
 
 namespace {
-
-std::optional<int> ReadInteger(const std::string& text) {
-    int number = 0;
-    return boost::conversion::try_lexical_convert(boost::trim_copy(text), number) ? std::optional(number)
-                                                                                  : std::nullopt;
-}
 
 template <class Enum>
 std::optional<int> ReadNameOrInteger(const std::string& text) {
     const std::optional<Enum> named = engine::ParseEnum<Enum>(text);
-    return named ? static_cast<int>(*named) : ReadInteger(text);
+    return named ? static_cast<int>(*named) : engine::ParseNumber<int>(text);
 }
 
 } // namespace
@@ -41,7 +34,7 @@ Item::Item(std::string_view text) {
 
     type = static_cast<TypeResources>(require(ReadNameOrInteger<TypeResources>(pieces[0]), "kind"));
     id = require(type == TypeResources::Resources ? ReadNameOrInteger<TypeResourcesValue>(pieces[1])
-                                                  : ReadInteger(pieces[1]),
+                                                  : engine::ParseNumber<int>(pieces[1]),
                  "id");
-    value = ReadInteger(pieces[2]).value_or(0);
+    value = engine::ParseNumber<int>(pieces[2]).value_or(0);
 }

@@ -7,6 +7,14 @@ namespace engine {
 FileError::FileError(std::string_view action, const std::filesystem::path& path, std::string_view cause)
     : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), cause)) {}
 
+std::string FileSystem::ReadExisting(const Path& file) const {
+    std::optional<std::string> content = Read(file);
+    if (!content) {
+        throw FileError("read", file, "there is no such file");
+    }
+    return std::move(*content);
+}
+
 void FileSystem::Write(const Path& file, std::string_view content, FileMode mode) {
     const Path folder = file.has_parent_path() ? file.parent_path() : ".";
     const Path temporary = file.string() + ".tmp";

@@ -34,6 +34,9 @@ public:
     /// The whole file, or none when it does not exist.
     virtual std::optional<std::string> Read(const Path& file) const = 0;
 
+    /// The whole of a file that must exist.
+    std::string ReadExisting(const Path& file) const;
+
     /// Whether there is a file or a folder of this name.
     virtual bool Exists(const Path& path) const = 0;
 

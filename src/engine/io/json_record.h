@@ -12,12 +12,11 @@
 #include <vector>
 
 #include <boost/describe/class.hpp>
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/record_fields.h"
 #include "engine/io/json.h"
 
 // Records to and from JSON. This header is heavy: include it from source files only. A record's own header
@@ -79,12 +78,7 @@ void ForEachField(Record& record, Visitor visit) {
             visit(kAxes.substr(axis, 1), record[axis]);
         }
     } else {
-        namespace describe = boost::describe;
-        static_assert(describe::has_describe_members<T>::value,
-                      "declare the record with BOOST_DESCRIBE_STRUCT");
-        using Fields = describe::describe_members<T, describe::mod_any_access | describe::mod_inherited>;
-        boost::mp11::mp_for_each<Fields>(
-            [&](auto field) { visit(std::string_view(field.name), record.*field.pointer); });
+        ForEachRecordField(record, visit);
     }
 }
 

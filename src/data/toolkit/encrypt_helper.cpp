@@ -1,0 +1,113 @@
+#include "data/toolkit/encrypt_helper.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/base/parse_number.h"
+#include "engine/io/preferences.h"
+
+namespace EncryptHelper {
+namespace {
+
+constexpr std::size_t kKeyLength = 6;
+
+std::optional<std::array<char, kKeyLength>> configuredKey;
+
+bool IsAsciiLetter(char symbol) {
+    return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
+}
+
+template <class T>
+T DecryptNumber(std::string_view s) {
+    const std::optional<T> number = engine::ParseNumber<T>(DecryptString(s));
+    if (!number) {
+        throw std::invalid_argument("The deciphered text is not a number of the expected kind");
+    }
+    return *number;
+}
+
+engine::Preferences& Store() {
+    return engine::PlainPreferences::Instance();
+}
+
+} // namespace
+
+void SetKey(std::string_view key) {
+    if (key.size() != kKeyLength || !std::ranges::all_of(key, IsAsciiLetter)) {
+        throw std::invalid_argument("The cipher key must be six ASCII letters");
+    }
+    std::ranges::copy(key, configuredKey.emplace().begin());
+}
+
+std::string EncryptString(std::string_view s) {
+    if (!configuredKey) {
+        throw std::logic_error("The cipher has not been given its key");
+    }
+    std::string result(s);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        result[i] = static_cast<char>(result[i] ^ (*configuredKey)[i % kKeyLength]);
+    }
+    return result;
+}
+
+std::string EncryptInt(int number) {
+    return EncryptString(fmt::to_string(number));
+}
+
+int DecryptInt(std::string_view s) {
+    return DecryptNumber<int>(s);
+}
+
+std::string EncryptFloat(float number) {
+    return EncryptString(fmt::to_string(number));
+}
+
+float DecryptFloat(std::string_view s) {
+    return DecryptNumber<float>(s);
+}
+
+void SaveInt(const std::filesystem::path& path, int value) {
+    DataFiles::Write(path, EncryptInt(value));
+}
+
+int LoadInt(const std::filesystem::path& path) {
+    return DecryptInt(DataFiles::Read(path));
+}
+
+void SaveFloat(const std::filesystem::path& path, float value) {
+    DataFiles::Write(path, EncryptFloat(value));
+}
+
+float LoadFloat(const std::filesystem::path& path) {
+    return DecryptFloat(DataFiles::Read(path));
+}
+
+void SetInt(std::string_view path, int value) {
+    Store().SetString(path, EncryptInt(value));
+}
+
+int GetInt(std::string_view path) {
+    return DecryptInt(Store().GetString(path));
+}
+
+void SetFloat(std::string_view path, float value) {
+    Store().SetString(path, EncryptFloat(value));
+}
+
+float GetFloat(std::string_view path) {
+    return DecryptFloat(Store().GetString(path));
+}
+
+void SetString(std::string_view path, std::string_view value) {
+    Store().SetString(path, EncryptString(value));
+}
+
+std::string GetString(std::string_view path) {
+    return DecryptString(Store().GetString(path));
+}
+
+} // namespace EncryptHelper
