@@ -14,6 +14,10 @@ public:
 
     /// From 0 to 1.
     virtual void SetVolume(float volume) = 0;
+
+    /// From -1 (left) to 1 (right); a voice begins at 0. One that cannot be placed stays there.
+    virtual void SetPan(float /*pan*/) {}
+
     virtual void SetPaused(bool paused) = 0;
 };
 

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 
@@ -14,6 +18,12 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::SetMute(bool mute) {
     _mute = mute;
     ApplyVolume();
+}
+
+void AudioSource::SetAcoustics(const Acoustics& acoustics) {
+    _acoustics = acoustics;
+    ApplyVolume();
+    ApplyPan();
 }
 
 void AudioSource::Play() {
@@ -69,17 +79,31 @@ void AudioSource::Begin(const std::shared_ptr<const AudioClip>& played, bool loo
         _playbacks.push_back({AudioOutput::Instance().Play(played, looped, AudibleVolume() * volumeScale),
                               volumeScale,
                               looped ? Time::Moment::max() : Time::Instance().RealNow() + played->length});
+        ApplyPan();
     }
 }
 
 float AudioSource::AudibleVolume() const {
-    return _mute || Application::Instance().IsPaused() ? 0 : _volume;
+    if (_mute || Application::Instance().IsPaused()) {
+        return 0;
+    }
+    const Ref<Camera> listener = Camera::Main();
+    const float distance = listener ? glm::distance(listener->Owner().Position(), Owner().Position()) : 0;
+    return _volume * _acoustics.GainAt(distance);
 }
 
 void AudioSource::ApplyVolume() const {
     for (const Playback& playback : _playbacks) {
         if (playback.voice) {
             playback.voice->SetVolume(AudibleVolume() * playback.volumeScale);
+        }
+    }
+}
+
+void AudioSource::ApplyPan() const {
+    for (const Playback& playback : _playbacks) {
+        if (playback.voice) {
+            playback.voice->SetPan(_acoustics.stereoPan);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/acoustics.h"
 #include "engine/audio/audio_output.h"
 #include "engine/scene/component.h"
 #include "engine/scene/time.h"
@@ -26,6 +27,10 @@ public:
     /// A muted source plays on unheard.
     bool Mute() const { return _mute; }
     void SetMute(bool mute);
+
+    /// The distance to the main camera is measured whenever a setting changes or a sound starts.
+    const Acoustics& GetAcoustics() const { return _acoustics; }
+    void SetAcoustics(const Acoustics& acoustics);
 
     /// Plays `clip` from its beginning, in place of whatever plays. Without a clip it only stops.
     void Play();
@@ -53,9 +58,11 @@ private:
     void Begin(const std::shared_ptr<const AudioClip>& played, bool looped, float volumeScale);
     float AudibleVolume() const;
     void ApplyVolume() const;
+    void ApplyPan() const;
 
     float _volume = 1;
     bool _mute = false;
+    Acoustics _acoustics;
     std::vector<Playback> _playbacks;
     std::optional<Time::Moment> _pausedSince;
 };

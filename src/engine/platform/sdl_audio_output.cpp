@@ -72,6 +72,14 @@ public:
     }
 
     void SetVolume(float volume) override { Mix_Volume(_channel, MixerVolume(volume)); }
+
+    void SetPan(float pan) override {
+        const auto level = [](float share) {
+            return static_cast<Uint8>(std::clamp(share, 0.0F, 1.0F) * SDL_MAX_UINT8);
+        };
+        Mix_SetPanning(_channel, level(1 - pan), level(1 + pan));
+    }
+
     void SetPaused(bool paused) override { paused ? Mix_Pause(_channel) : Mix_Resume(_channel); }
 
 private:

@@ -75,6 +75,18 @@ public:
         return nullptr;
     }
 
+    /// Every component that is a `T`, in the order they were added.
+    template <class T>
+    std::vector<T*> FindComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+
     /// The first component that is a `T`. Throws when there is none.
     template <class T>
     T& GetComponent() const {
