@@ -1,0 +1,47 @@
+#include "support/puzzle_driver.h"
+
+#include <stdexcept>
+
+#include "data/db_controller.h"
+
+namespace support {
+
+void PuzzleDriver::LoadLevel(int level) {
+    EnterGameScene();
+    DBController::Instance()->SetCurrentLevel(level);
+    Puzzle().LoadLevel(level);
+}
+
+void PuzzleDriver::LoadLevel(const LevelData& data, int level) {
+    EnterGameScene();
+    assets.Replace(LevelResourceName(level) + ".json", FormatLevel(data));
+    LoadLevel(level);
+}
+
+bool PuzzleDriver::MoveScrew(int from, int to) {
+    const Screw* screw = Puzzle().ScrewInHole(from);
+    TapHole(from);
+    if (screw == nullptr || Puzzle().HeldScrew() != screw) {
+        return false;
+    }
+    TapHole(to);
+    if (const Screw* held = Puzzle().HeldScrew()) {
+        TapHole(held == screw ? from : to);
+    }
+    return Puzzle().ScrewInHole(to) == screw;
+}
+
+bool PuzzleDriver::AwaitState(GameState state, engine::Seconds limit) {
+    return RunUntil([state] { return State() == state; }, limit);
+}
+
+void PuzzleDriver::EnterGameScene() {
+    if (!GameController::Instance()) {
+        Launch();
+    }
+    if (!RunUntil([] { return GameController::Instance() && Puzzle().Level() != 0; })) {
+        throw std::runtime_error("The game did not reach its first level");
+    }
+}
+
+} // namespace support
