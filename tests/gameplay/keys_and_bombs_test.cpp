@@ -1,0 +1,73 @@
+#include "puzzle_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::LevelSketch;
+
+class KeysAndBombsTest : public PuzzleTest {
+protected:
+    /// Swinging from hole 0, the bar passes through the key of hole 2.
+    static LevelSketch KeyLevel() {
+        LevelSketch level = OneBar();
+        level.lockedHoles = {{-1, -3, 2}};
+        return level;
+    }
+
+    /// Swinging from hole 0, the bomb's bar strikes the bar on 4 and 5. The screw of hole 6 holds nothing.
+    static LevelSketch BombLevel() {
+        LevelSketch level({{-2, 4}, {2, 4}, {-4, 7}, {4, 7}, {-5, 0}, {4, 0}, {4, 2}}, {0, 1, 4, 5, 6});
+        level.bombBars = {{1, 0, 1}};
+        return level.Bar(4, 5).Bar(0, 1);
+    }
+};
+
+TEST_F(KeysAndBombsTest, AKeyThatABarTouchesOpensItsLock) {
+    LoadLevel(KeyLevel());
+    RunFor(2s);
+    EXPECT_FALSE(MoveScrew(0, 2));
+
+    ASSERT_TRUE(MoveScrew(1, 3));
+    ASSERT_TRUE(RunUntil([] { return !Puzzle().IsHoleLocked(2); }, 2s));
+    EXPECT_EQ(InPlay(PoolInstanceType::HoleKey) + InPlay(PoolInstanceType::HoleLock), 0);
+    EXPECT_TRUE(MoveScrew(0, 2));
+    EXPECT_TRUE(AwaitState(GameState::Complete));
+    EXPECT_EQ(TimesPlayed("key"), 1);
+}
+
+TEST_F(KeysAndBombsTest, AKeyInFlightDoesNotOpenTheLockOfTheRestartedLevel) {
+    LoadLevel(KeyLevel(), 1);
+    ASSERT_TRUE(MoveScrew(1, 3));
+    ASSERT_TRUE(RunUntil([this] { return TimesPlayed("key") == 1; }, 2s));
+
+    Puzzle().RestartLevel();
+    RunFor(2s);
+    EXPECT_TRUE(Puzzle().IsHoleLocked(2));
+    const auto keys = PoolManager::Instance()->GetActiveListOf(PoolInstanceType::HoleKey);
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(keys[0]->Owner().Position(), glm::vec2(-1, -3));
+}
+
+TEST_F(KeysAndBombsTest, ABombBlowsTheScrewsOutOfTheBarItStrikesEvenOneThatIsHeld) {
+    LoadLevel(BombLevel());
+    const PlayBar& carrier = Bar(1);
+    RunFor(1s);
+    ASSERT_TRUE(MoveScrew(1, 3));
+    TapHole(4);
+    ASSERT_NE(Puzzle().HeldScrew(), nullptr);
+
+    ASSERT_TRUE(RunUntil([] { return InPlay(PoolInstanceType::ExplosionFx) == 1; }, 2s));
+    EXPECT_EQ(InPlay(PoolInstanceType::BombComponent), 0);
+    EXPECT_EQ(Puzzle().HeldScrew(), nullptr);
+    TapHole(2);
+    for (const auto& [hole, hasScrew] : {std::pair(0, true), {2, false}, {4, false}, {5, false}, {6, true}}) {
+        EXPECT_EQ(Puzzle().ScrewInHole(hole) != nullptr, hasScrew) << hole;
+    }
+
+    RunFor(3s);
+    EXPECT_THAT(Puzzle().BarList(), testing::ElementsAre(&carrier));
+    EXPECT_EQ(InPlay(PoolInstanceType::ExplosionFx), 0);
+    EXPECT_EQ(TimesPlayed("boom"), 1);
+}
+
+} // namespace
