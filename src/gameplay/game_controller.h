@@ -58,15 +58,15 @@ public:
 
     const ::LevelData& LevelData() const { return levelData; }
 
-    /// A level without a file starts the game over at level 1. A faulty file is logged, and leaves the state at
-    /// `SetUp`.
+    /// A level without a file starts the game over at level 1. A faulty file is logged, and leaves the state
+    /// at `SetUp`.
     void LoadLevel(int targetLevel);
 
     /// Saves the progress and loads the next level.
     void NextLevel();
 
-    /// Plays the level again, after an interstitial if one is due. Until then taps, wins and further restarts are
-    /// ignored.
+    /// Plays the level again, after an interstitial if one is due. Until then taps, wins and further restarts
+    /// are ignored.
     void RestartLevel();
 
     /// Counts and reports a lost level, and restarts it.
@@ -102,8 +102,8 @@ public:
     /// Whether any bar in play is in the way of a screw.
     bool IsHoleCovered(int index) const;
 
-    /// While a screw is held, whether the hole is unlocked and empty; otherwise, whether it is unlocked and has a
-    /// screw.
+    /// While a screw is held, whether the hole is unlocked and empty; otherwise, whether it is unlocked and
+    /// has a screw.
     bool IsHoleIndexAvailable(int index) const;
 
     /// Blows up a bar in play: every screw that stands in one of its holes is removed.

@@ -52,7 +52,8 @@ TEST_F(BarTest, ARectanglesOutlineVisitsItsHolesRowByRow) {
     ASSERT_EQ(pair.size(), 34);
     EXPECT_THAT(pair[1], IsAt(-2, 0));
     EXPECT_THAT(pair[2], IsAt(-1.451F, -0.001F));
-    const auto rightCircle = std::ranges::find(pair, 0.549F, [](glm::vec2 point) { return std::round(point.x * 1000) / 1000; });
+    const auto rightCircle =
+        std::ranges::find(pair, 0.549F, [](glm::vec2 point) { return std::round(point.x * 1000) / 1000; });
     ASSERT_NE(rightCircle, pair.end());
     EXPECT_THAT(rightCircle[-1], IsAt(-0.55F, 0));
     EXPECT_THAT(rightCircle[13], IsAt(-0.55F, 0));
@@ -69,6 +70,7 @@ TEST_F(BarTest, AFixedShapeSkipsAHoleThatMissesItAndForgetsEarlierHoles) {
     auto& bar = Take<CustomBar>(PoolInstanceType::BigCircleBar);
     const std::size_t bare = bar.GetColliderPoints().size();
 
+    log.Clear();
     bar.SetHoles(std::vector<glm::vec2>{{0, 50}, {1, 1}, {-1, -1}});
     EXPECT_THAT(log.Errors(), ElementsAre("New Circle is separated from original shape"));
     EXPECT_EQ(bar.GetColliderPoints().size(), bare + 27 + 27);
@@ -100,7 +102,8 @@ TEST_F(BarTest, ABarStandsStillOnTwoScrewsSettlesOnOneAndFallsOffNone) {
 }
 
 TEST_F(BarTest, AFallingBarLandsOnScrewsAndOnItsOwnLayerOnly) {
-    const std::vector<glm::vec2> holes{{-2, 5}, {2, 5}, {-4, 7}, {4, 7}, {-4, -6}, {4, -6}, {-1.5F, -6}, {1.5F, -6}};
+    const std::vector<glm::vec2> holes{{-2, 5},  {2, 5},  {-4, 7},     {4, 7},
+                                       {-4, -6}, {4, -6}, {-1.5F, -6}, {1.5F, -6}};
     const struct {
         const char* what;
         LevelSketch level;

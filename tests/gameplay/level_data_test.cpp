@@ -26,7 +26,7 @@ TEST_F(LevelFileTest, AFaultyFileNamesItsFieldAndLeavesTheProgressAlone) {
         std::string file;
         const char* field;
     } cases[] = {
-        {sound.substr(0, 40), "JSON"},
+        {sound.substr(0, 40), "line 1"},
         {R"({"bars":[]})", "board"},
         {with("/time", R"("soon")"), "time"},
         {with("/time", "2000000000"), "time"},
@@ -76,9 +76,11 @@ TEST_F(LevelFileTest, TheGameStartsOverAfterTheLastFileUnlessThereIsNoFirst) {
 }
 
 TEST(BarDataTest, ItsTextFormListsEveryHole) {
-    const BarData bar{.layer = 2, .position = {1, -0.5F}, .zRotation = 90, .size = {4, 1}, .holes = {{-1, 0}, {1.5F, 0}}};
-    EXPECT_EQ(bar.ToString(), "type: RectangleBar, layer :2, pos: float2(1f, -0.5f), rotation: 90, "
-                              "size :float2(4f, 1f), holes: [float2(-1f, 0f),float2(1.5f, 0f),]");
+    const BarData bar{
+        .layer = 2, .position = {1, -0.5F}, .zRotation = 90, .size = {4, 1}, .holes = {{-1, 0}, {1.5F, 0}}};
+    EXPECT_EQ(bar.ToString(),
+              "type: RectangleBar, layer :2, pos: float2(1f, -0.5f), rotation: 90, "
+              "size :float2(4f, 1f), holes: [float2(-1f, 0f),float2(1.5f, 0f),]");
 }
 
 } // namespace

@@ -18,7 +18,7 @@ protected:
     static LevelSketch Level() {
         LevelSketch level({{-3, 0}, {3, 0}, {0, 0.8F}, {0, 4}, {0.6F, 4}, {-3, -4}, {3, -4}, {-2, -4}},
                           {kLeft, kRight, kLockedFull, kBesideLocked});
-        level.lockedHoles = {{5, 6, kLockedFull}, {5, 6, kLockedEmpty + 0.9F}};
+        level.lockedHoles = {{5, 6, kLockedFull}, {5, 6, float{kLockedEmpty} + 0.9F}};
         return level.Bar(kLeft, kRight);
     }
 
@@ -88,7 +88,8 @@ TEST_F(TapRulesTest, EveryFingerIsPublishedByPhaseButOnlyTheFirstPlays) {
     LoadLevel(Level());
     std::string heard;
     const auto listen = [&](InputManager::TouchEvent& event, char name) {
-        event.Add([&heard, name](std::span<const WorldTouch> touches) { heard.append(touches.size(), name); });
+        event.Add(
+            [&heard, name](std::span<const WorldTouch> touches) { heard.append(touches.size(), name); });
     };
     listen(InputManager::OnTouchDown, 'v');
     listen(InputManager::OnTouchDrag, '-');

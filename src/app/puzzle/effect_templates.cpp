@@ -16,7 +16,8 @@ using engine::Sprite;
 
 /// Plays the bursts each time it is taken from the pool, and goes back when the last particle is gone.
 void AddEffect(GameObject& object, std::vector<Burst> bursts) {
-    const Burst& longest = *std::ranges::max_element(bursts, {}, [](const Burst& burst) { return burst.lifetime.max; });
+    const Burst& longest =
+        *std::ranges::max_element(bursts, {}, [](const Burst& burst) { return burst.lifetime.max; });
     object.AddComponent<AutoDeactivator>().delay = engine::Seconds(longest.lifetime.max);
     auto& particles = object.AddComponent<engine::ParticleSystem>(std::move(bursts));
     particles.playOnEnable = true;

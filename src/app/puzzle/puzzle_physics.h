@@ -4,8 +4,8 @@
 
 class BarDetector;
 
-// Every number that decides how bars move. The levels' solutions are proven against them: after a change, have
-// the level tool solve the levels again.
+// Every number that decides how bars move. The levels' solutions are proven against them: after a change,
+// have the level tool solve the levels again.
 
 namespace app {
 

@@ -55,7 +55,8 @@ private:
     static constexpr glm::vec2 kLiftShadow{0.22F, -0.05F};
 
     static SpriteRenderer& AddPart(GameObject& parent, const std::string& name) {
-        return parent.AddChild(name).AddComponent<SpriteRenderer>(engine::Sprite::Load("pieces/screw_" + name));
+        return parent.AddChild(name).AddComponent<SpriteRenderer>(
+            engine::Sprite::Load("pieces/screw_" + name));
     }
 
     SpriteRenderer* _shadow;

@@ -20,8 +20,8 @@ public:
     /// Cuts these holes, and no earlier ones, into the outline.
     void SetHoles(std::span<const glm::vec2> holes) override;
 
-    /// Cuts a circle into the outline, through a level slit from an edge nearby. Where no edge is at its height,
-    /// that is logged and nothing is cut.
+    /// Cuts a circle into the outline, through a level slit from an edge nearby. Where no edge is at its
+    /// height, that is logged and nothing is cut.
     void AddHole(glm::vec2 centre, float radius) const;
 
     void ResetCollider() const { hitBox->SetPath({}); }

@@ -22,8 +22,8 @@ public:
     /// Indexed by drawing layer.
     std::vector<engine::SharedSprite> layerSprites;
 
-    /// Sizes the picture and builds the outline. It runs down the left edge, and from there enters each row of
-    /// holes through a slit.
+    /// Sizes the picture and builds the outline. It runs down the left edge, and from there enters each row
+    /// of holes through a slit.
     void SetShape(float width, float height, std::span<const glm::vec2> holes) const;
 
     void ChangeRenderLayer(int layer) override { render->sprite = SpriteOfLayer(layerSprites, layer); }

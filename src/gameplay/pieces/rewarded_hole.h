@@ -7,5 +7,7 @@
 /// A marker over a board hole that offers a rewarded ad when tapped. It never blocks its hole.
 class RewardedHole : public Poolable {
 public:
-    bool IsTouched(glm::vec2 pos) const { return glm::distance(pos, Owner().Position()) <= PlayBar::HoleRadius; }
+    bool IsTouched(glm::vec2 pos) const {
+        return glm::distance(pos, Owner().Position()) <= PlayBar::HoleRadius;
+    }
 };
