@@ -14,6 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,7 @@ struct Engine::Facilities {
     Installed<Input> input;
     Installed<Fonts> fonts;
     Installed<Renderer> renderer;
+    Installed<PointerRouter> pointer;
 
     Installed<MainThread> mainThread;
     Installed<Time> time;
@@ -88,6 +90,7 @@ void Engine::RunFrame() {
     the.time->BeginFrame(the.clock->Elapsed(), the.application->IsPaused());
     AnnounceApplicationChanges();
     the.input->BeginFrame();
+    the.pointer->Route();
 
     the.mainThread->RunPosted();
     the.scenes->ActivatePending();
