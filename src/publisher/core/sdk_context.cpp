@@ -1,0 +1,22 @@
+#include "publisher/core/sdk_context.h"
+
+namespace publisher {
+
+SdkContext::SdkContext(Settings settings) : _settings(std::move(settings)) {
+    for (std::string* base : {&_settings.dataWarehouseUrl, &_settings.abConfigUrl}) {
+        base->erase(base->find_last_not_of('/') + 1);
+    }
+}
+
+SdkContext::~SdkContext() {
+    while (!_singletons.empty()) {
+        _singletons.pop_back();
+    }
+}
+
+void SdkContext::Keep(std::shared_ptr<void> singleton) {
+    const std::scoped_lock lock(_mutex);
+    _singletons.push_back(std::move(singleton));
+}
+
+} // namespace publisher
