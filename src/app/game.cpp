@@ -5,15 +5,30 @@
 #include "engine/scene/world.h"
 
 namespace app {
+namespace {
 
-Game::Game(engine::Engine& engine, Settings settings) : _engine(engine), _settings(std::move(settings)) {
+publisher::Settings PublisherSettings(const Settings& settings) {
+    return {.dataWarehouseUrl = settings.dataWarehouseUrl,
+            .abConfigUrl = settings.abConfigUrl,
+            .probeUrl = settings.probeUrl,
+            .persianProbeUrl = settings.persianProbeUrl,
+            .chineseProbeUrl = settings.chineseProbeUrl};
+}
+
+} // namespace
+
+Game::Game(engine::Engine& engine, Settings settings)
+    : _engine(engine), _settings(std::move(settings)), _sdk(PublisherSettings(_settings)) {
     engine::SceneManager& scenes = engine::SceneManager::Instance();
     scenes.Register("Game", BuildGameScene);
+    _sdk.BeforeFirstScene();
     scenes.Load("Game");
+    _sdk.AfterFirstScene();
 }
 
 Game::~Game() {
     _engine.Quit();
+    _sdk.Shutdown();
     engine::World::Instance().Clear();
 }
 

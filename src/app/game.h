@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "engine/engine.h"
+#include "publisher/sdk.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ public:
 private:
     engine::Engine& _engine;
     const Settings _settings;
+    publisher::Sdk _sdk;
 };
 
 } // namespace app

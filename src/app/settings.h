@@ -12,9 +12,20 @@ struct Settings {
     /// Unlocks the developer panel.
     std::string accessCode = "9q";
 
+    /// Base addresses of the publisher's data warehouse and of its A/B configuration service.
+    std::string dataWarehouseUrl;
+    std::string abConfigUrl;
+
+    /// The sites that a check of the connection tries: in general, in Persian and in Chinese.
+    std::string probeUrl;
+    std::string persianProbeUrl;
+    std::string chineseProbeUrl;
+
     /// Six ASCII letters, for a caller of the toolkit to hand to `EncryptHelper::SetKey`.
     std::string cipherKey = "Thread";
 };
-BOOST_DESCRIBE_STRUCT(Settings, (), (accessCode, cipherKey))
+BOOST_DESCRIBE_STRUCT(Settings, (),
+                      (accessCode, dataWarehouseUrl, abConfigUrl, probeUrl, persianProbeUrl, chineseProbeUrl,
+                       cipherKey))
 
 } // namespace app
