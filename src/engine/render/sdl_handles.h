@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/bitmap.h"
+
 namespace engine {
 
 template <auto Release>
@@ -37,6 +39,15 @@ T* Checked(T* made, const char* what) {
         ThrowSdlError(what);
     }
     return made;
+}
+
+/// A surface that shares the bitmap's pixels.
+inline SurfaceHandle SurfaceOver(Bitmap& bitmap) {
+    const glm::ivec2 size = bitmap.Size();
+    return SurfaceHandle(Checked(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Row(0), size.x, size.y, SDL_BITSPERPIXEL(kPixelFormat),
+                                           bitmap.Pitch(), kPixelFormat),
+        "Cannot create a surface"));
 }
 
 } // namespace engine

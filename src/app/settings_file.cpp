@@ -1,0 +1,43 @@
+#include "app/settings_file.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "app/folders.h"
+#include "engine/io/json_record.h"
+#include "engine/io/web_address.h"
+#include "engine/platform/disk_file_system.h"
+
+namespace app {
+
+Settings ParseSettings(std::string_view json) {
+    auto settings = engine::FromJson<Settings>(json);
+    const engine::Json fields = engine::ToJsonValue(settings);
+    for (const auto& field : fields.items()) {
+        if (field.key().ends_with("Url") && field.value() != "" && !engine::IsSecureAddress(field.value())) {
+            throw engine::JsonError(field.key() +
+                                    ": expected an https address, or an http address on this machine");
+        }
+    }
+    return settings;
+}
+
+Settings LoadSettings(const std::optional<std::filesystem::path>& file) {
+    const std::optional<std::filesystem::path> path = file ? file : UserSettingsFile();
+    const std::optional<std::string> text = path ? engine::DiskFileSystem().Read(*path) : std::nullopt;
+    if (!text) {
+        if (file) {
+            throw std::runtime_error(fmt::format("There is no settings file {}", file->string()));
+        }
+        return {};
+    }
+    try {
+        return ParseSettings(*text);
+    } catch (const engine::JsonError& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot use the settings file {}: {}", path->string(), error.what()));
+    }
+}
+
+} // namespace app

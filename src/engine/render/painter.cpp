@@ -1,0 +1,198 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+namespace engine {
+namespace {
+
+glm::vec2 DensityOf(const Affine& toScreen) {
+    return {glm::length(toScreen.xAxis), glm::length(toScreen.yAxis)};
+}
+
+bool IsUpright(const Affine& toScreen) {
+    constexpr float kSlope = 1e-4F;
+    return std::abs(toScreen.xAxis.y) <= kSlope * std::abs(toScreen.xAxis.x) &&
+           std::abs(toScreen.yAxis.x) <= kSlope * std::abs(toScreen.yAxis.y);
+}
+
+glm::vec2 NearestPixel(glm::vec2 point) {
+    return glm::floor(point + 0.5F);
+}
+
+/// Clockwise from the area's top left.
+std::array<glm::vec2, 4> CornersOf(const SDL_Rect& area) {
+    return {{{area.x, area.y},
+             {area.x + area.w, area.y},
+             {area.x + area.w, area.y + area.h},
+             {area.x, area.y + area.h}}};
+}
+
+struct Bounds {
+    glm::vec2 min;
+    glm::vec2 max;
+};
+
+Bounds BoundsOf(const SDL_Rect& area, const Affine& toScreen) {
+    const glm::vec2 half = glm::vec2(area.w, area.h) / 2.0F;
+    const glm::vec2 center = toScreen.Point(glm::vec2(area.x, area.y) + half);
+    const glm::vec2 reach = glm::abs(toScreen.xAxis) * half.x + glm::abs(toScreen.yAxis) * half.y;
+    return {center - reach, center + reach};
+}
+
+bool IsOffScreen(const Bounds& bounds, glm::vec2 screenSize) {
+    return bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= screenSize.x ||
+           bounds.min.y >= screenSize.y;
+}
+
+bool FillsScreen(const Bounds& bounds, glm::vec2 screenSize) {
+    return bounds.min.x <= 0 && bounds.min.y <= 0 && bounds.max.x >= screenSize.x &&
+           bounds.max.y >= screenSize.y;
+}
+
+SDL_Color BytesOf(const Color& color) {
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _pictures(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Painter::Paint(const DrawList& list) {
+    _pictures.BeginFrame(list.worldToScreen.xAxis.x / kPixelsPerUnit);
+    _quads.clear();
+    for (const DrawCommand& command : list.Commands()) {
+        std::visit([&](const auto& one) { Add(list, one); }, command);
+    }
+
+    const auto ground = std::find_if(_quads.rbegin(), _quads.rend(), [&](const Quad& quad) {
+        return quad.opaque && FillsScreen(BoundsOf(quad.area, quad.toScreen), list.screenSize);
+    });
+    if (ground == _quads.rend()) {
+        const SDL_Color background = BytesOf(list.background);
+        SDL_SetRenderDrawColor(&_renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(&_renderer);
+    } else {
+        _quads.erase(_quads.begin(), std::prev(ground.base()));
+    }
+    for (const Quad& quad : _quads) {
+        if (!IsOffScreen(BoundsOf(quad.area, quad.toScreen), list.screenSize)) {
+            Draw(quad);
+        }
+    }
+    _pictures.EndFrame(list.screenSize);
+}
+
+void Painter::Add(const DrawList& list, const SpriteCommand& command) {
+    const Affine placement = list.worldToScreen * command.placement;
+    const auto found = _pictures.ForSprite(command, list.CutoutsOf(command), DensityOf(placement));
+    AddPicture(found, placement, found.extent * glm::vec2(-0.5F, 0.5F), command.tint, command.fill);
+}
+
+void Painter::Add(const DrawList& list, const RectangleCommand& command) {
+    Affine toScreen = list.worldToScreen * command.placement *
+                      Affine{{command.size.x, 0}, {0, command.size.y}, -command.size / 2.0F};
+    const bool upright = IsUpright(toScreen);
+    if (upright) {
+        const glm::vec2 corner = NearestPixel(toScreen.origin);
+        const glm::vec2 size = NearestPixel(toScreen.Point({1, 1})) - corner;
+        toScreen = {{size.x, 0}, {0, size.y}, corner};
+    }
+    _quads.push_back({nullptr, {0, 0, 1, 1}, toScreen, command.color, upright && command.color.a >= 1});
+}
+
+void Painter::Add(const DrawList& list, const TextCommand& command) {
+    const Affine placement = list.worldToScreen * command.placement;
+    const auto found = _pictures.ForText(command, list.TextOf(command), DensityOf(placement));
+    const float anchor = command.alignment == TextAlignment::Left     ? 0
+                         : command.alignment == TextAlignment::Center ? 0.5F
+                                                                      : 1;
+    AddPicture(found, placement, found.extent * glm::vec2(-anchor, 0.5F), command.color, 1);
+}
+
+void Painter::AddPicture(const PictureCache::Found& found, const Affine& placement, glm::vec2 topLeft,
+                         Color tint, float fill) {
+    const Picture& picture = found.picture;
+    if (!picture.texture) {
+        return;
+    }
+    const glm::vec2 texel = found.extent / glm::vec2(picture.size) * glm::vec2(1, -1);
+    Quad quad{.picture = &picture,
+              .area = {0, 0, picture.size.x + 2, picture.size.y + 2},
+              .toScreen = placement * Affine{{texel.x, 0}, {0, texel.y}, topLeft - texel},
+              .color = tint};
+    if (found.exact && IsUpright(placement)) {
+        // Pixel for pixel, which is crisp and needs no margin.
+        const glm::vec2 direction = glm::sign(glm::vec2(quad.toScreen.xAxis.x, quad.toScreen.yAxis.y));
+        const glm::vec2 middle = glm::vec2(picture.size) / 2.0F + 1.0F;
+        quad.toScreen = {{direction.x, 0},
+                         {0, direction.y},
+                         NearestPixel(quad.toScreen.Point(middle) - middle * direction)};
+        quad.area = {1, 1, picture.size.x, picture.size.y};
+        quad.opaque = picture.opaque && tint.a >= 1;
+    }
+    if (fill < 1) {
+        quad.area.w =
+            1 - quad.area.x + static_cast<int>(std::lround(static_cast<float>(picture.size.x) * fill));
+    }
+    _quads.push_back(quad);
+}
+
+void Painter::Draw(const Quad& quad) {
+    const SDL_BlendMode blending = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = nullptr;
+    glm::vec2 textureSize{1, 1};
+    if (quad.picture != nullptr) {
+        texture = quad.picture->texture.get();
+        textureSize = quad.picture->size + 2;
+        SDL_SetTextureBlendMode(texture, blending);
+        if (_isSoftware) {
+            DrawInSoftware(quad);
+            return;
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(&_renderer, blending);
+    }
+
+    std::array<SDL_Vertex, 4> vertices{};
+    std::ranges::transform(CornersOf(quad.area), vertices.begin(),
+                           [&, color = BytesOf(quad.color)](glm::vec2 corner) {
+                               const glm::vec2 position = quad.toScreen.Point(corner);
+                               const glm::vec2 source = corner / textureSize;
+                               return SDL_Vertex{{position.x, position.y}, color, {source.x, source.y}};
+                           });
+    constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(&_renderer, texture, vertices.data(), vertices.size(), kTriangles.data(),
+                       kTriangles.size());
+}
+
+// SDL's software triangles are not filtered, but its turned rectangles are.
+void Painter::DrawInSoftware(const Quad& quad) {
+    SDL_Texture* texture = quad.picture->texture.get();
+    const SDL_Color color = BytesOf(quad.color);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+
+    const glm::vec2 areaSize(quad.area.w, quad.area.h);
+    const glm::vec2 center = quad.toScreen.Point(glm::vec2(quad.area.x, quad.area.y) + areaSize / 2.0F);
+    const glm::vec2 size = NearestPixel(areaSize * DensityOf(quad.toScreen));
+    const glm::vec2 corner = NearestPixel(center - size / 2.0F);
+    const SDL_FRect target{corner.x, corner.y, size.x, size.y};
+    const float angle = glm::degrees(std::atan2(-quad.toScreen.yAxis.x, quad.toScreen.yAxis.y));
+    SDL_RenderCopyExF(&_renderer, texture, &quad.area, &target, angle, nullptr,
+                      quad.toScreen.Determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+} // namespace engine

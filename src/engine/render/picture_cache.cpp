@@ -1,0 +1,196 @@
+#include "engine/render/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <boost/container_hash/hash.hpp>
+#include <glm/common.hpp>
+
+#include "engine/base/log.h"
+#include "engine/render/fonts.h"
+#include "engine/render/rasterizer.h"
+
+namespace engine {
+namespace {
+
+/// With its margin, a picture fits the textures of any graphics card.
+constexpr float kLargestSide = 4094;
+constexpr float kFontStepsPerPixel = 8;
+
+/// The budgets, in screens' worth of pixels.
+constexpr std::size_t kPictureScreens = 6;
+constexpr std::size_t kSourceScreens = 3;
+
+/// Roughly what a driver keeps beside a texture's pixels.
+constexpr std::size_t kTextureOverhead = 4096;
+
+/// How far a borrowed picture may be magnified.
+constexpr float kLargestMagnification = 1.5F;
+
+template <class... Values>
+std::size_t HashOf(const Values&... values) {
+    std::size_t hash = 0;
+    (boost::hash_combine(hash, values), ...);
+    return hash;
+}
+
+glm::ivec2 WholePixels(glm::vec2 size) {
+    // The bias keeps a half from rounding now up and now down with the float noise of a turning sprite.
+    constexpr float kBias = 0.01F;
+    return glm::clamp(glm::round(size + kBias), 1.0F, kLargestSide);
+}
+
+bool Covers(glm::vec2 resolution, glm::vec2 wanted) {
+    return resolution.x >= wanted.x && resolution.y >= wanted.y;
+}
+
+/// The smallest picture that need not be magnified is best, and failing that the largest.
+bool IsCloser(glm::ivec2 candidate, glm::ivec2 best, glm::ivec2 wanted) {
+    if (Covers(candidate, wanted) != Covers(best, wanted)) {
+        return Covers(candidate, wanted);
+    }
+    return (candidate.x * candidate.y < best.x * best.y) == Covers(best, wanted);
+}
+
+bool IsOpaque(const Bitmap& bitmap) {
+    return std::all_of(bitmap.Row(0), bitmap.Row(bitmap.Size().y),
+                       [](Pixel pixel) { return pixel.a == 255; });
+}
+
+} // namespace
+
+void PictureCache::BeginFrame(float usualDensity) {
+    _usualDensity = usualDensity;
+    _hasBorrowed = false;
+    std::swap(_missed, _missedBefore);
+    _missed.clear();
+}
+
+PictureCache::Found PictureCache::ForSprite(const SpriteCommand& command, std::span<const Cutout> cutouts,
+                                            glm::vec2 density) {
+    std::size_t subject = command.sprite->Fingerprint();
+    if (command.sprite->Border() > 0 || !cutouts.empty()) {
+        subject = HashOf(subject, command.size.x, command.size.y);
+    }
+    for (const Cutout& cutout : cutouts) {
+        subject = HashOf(subject, cutout.shape->Fingerprint(), cutout.center.x, cutout.center.y,
+                         cutout.size.x, cutout.size.y);
+    }
+    const Request request{subject, command.size * density, command.size * _usualDensity, command.fleeting};
+    const Picture& picture =
+        Obtain(request, [&](glm::ivec2 size) { return Compose(command, cutouts, size); });
+    const bool exact =
+        picture.size == WholePixels(request.wanted) && Covers(glm::vec2(kLargestSide), request.wanted);
+    return {picture, command.size, exact && !command.fleeting};
+}
+
+PictureCache::Found PictureCache::ForText(const TextCommand& command, std::string_view text,
+                                          glm::vec2 density) {
+    const float steps = command.fontSize * kFontStepsPerPixel;
+    const Request request{HashOf(text, command.alignment), glm::vec2(steps * std::max(density.x, density.y)),
+                          glm::vec2(steps * _usualDensity), false};
+    const Picture& picture = Obtain(request, [&](glm::ivec2 resolution) {
+        return Fonts::Instance().Render(text, static_cast<float>(resolution.x) / kFontStepsPerPixel,
+                                        command.alignment);
+    });
+    return {picture, glm::vec2(picture.size) * steps / glm::vec2(picture.resolution),
+            picture.resolution == WholePixels(steps * density)};
+}
+
+void PictureCache::EndFrame(glm::ivec2 screenSize) {
+    const std::size_t screenBytes = sizeof(Pixel) * screenSize.x * screenSize.y;
+    _pictures.EndFrame(kPictureScreens * screenBytes);
+    _sources.EndFrame(kSourceScreens * screenBytes);
+}
+
+template <class Make>
+const Picture& PictureCache::Obtain(const Request& request, Make make) {
+    const glm::ivec2 wanted = WholePixels(request.wanted);
+    const glm::ivec2 usual = WholePixels(request.usual);
+    const auto create = [&](glm::ivec2 resolution) -> const Picture& {
+        try {
+            return Upload(request.subject, resolution, make(resolution));
+        } catch (const std::exception& error) {
+            // The failure is kept too, so that it is logged once and not in every frame.
+            LogError("{}", error.what());
+            return _pictures.Add(request.subject, {.resolution = resolution}, kTextureOverhead);
+        }
+    };
+
+    BudgetCache<Picture>::Entry* closest = nullptr;
+    for (auto [entry, end] = _pictures.Find(request.subject); entry != end; ++entry) {
+        const Picture& picture = entry->second.value;
+        if (picture.resolution == wanted || !picture.texture) {
+            return _pictures.Use(entry->second);
+        }
+        if (closest == nullptr || IsCloser(picture.resolution, closest->value.resolution, wanted)) {
+            closest = &entry->second;
+        }
+    }
+    if (!request.fleeting && (closest == nullptr || IsAtRest(request))) {
+        return create(wanted);
+    }
+
+    _hasBorrowed = _hasBorrowed || !request.fleeting;
+    if (closest != nullptr) {
+        const glm::vec2 resolution = closest->value.resolution;
+        if (Covers(resolution, wanted) ||
+            (Covers(resolution, usual) && Covers(resolution * kLargestMagnification, wanted))) {
+            return _pictures.Use(*closest);
+        }
+    }
+    // What grows mostly ends at its usual size.
+    return create(glm::max(wanted, usual));
+}
+
+bool PictureCache::IsAtRest(const Request& request) {
+    constexpr float kStepsPerPixel = 64;
+    const glm::vec2 steps = glm::round(request.wanted * kStepsPerPixel);
+    _missed.push_back(HashOf(request.subject, steps.x, steps.y));
+    return std::ranges::find(_missedBefore, _missed.back()) != _missedBefore.end();
+}
+
+const Picture& PictureCache::Upload(std::size_t subject, glm::ivec2 resolution, const Bitmap& bitmap) {
+    const Bitmap framed = WithMargin(bitmap);
+    TextureHandle texture(Checked(SDL_CreateTexture(&_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                                    framed.Size().x, framed.Size().y),
+                                  "Cannot create a texture"));
+    SDL_UpdateTexture(texture.get(), nullptr, framed.Row(0), framed.Pitch());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return _pictures.Add(subject, {std::move(texture), bitmap.Size(), resolution, IsOpaque(bitmap)},
+                         framed.Bytes() + kTextureOverhead);
+}
+
+Bitmap PictureCache::Compose(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::ivec2 size) {
+    const Sprite& sprite = *command.sprite;
+    const glm::vec2 density = glm::vec2(size) / command.size;
+    Bitmap bitmap;
+    if (sprite.Border() > 0) {
+        // Where the borders do not fit, all of them shrink alike, so that round corners stay round. The scale
+        // is rounded so that pictures of many sizes share one source.
+        constexpr float kScaleSteps = 32;
+        const float shrink = std::min(1.0F, std::min(command.size.x, command.size.y) / (2 * sprite.Border()));
+        const glm::vec2 scale = glm::max(glm::round(density * shrink * kScaleSteps), 1.0F) / kScaleSteps;
+        bitmap = NineSlice(Source(sprite, WholePixels(sprite.PixelSize() * scale)),
+                           WholePixels(sprite.Border() * scale), size);
+    } else {
+        bitmap = cutouts.empty() ? Rasterize(sprite, size) : Source(sprite, size);
+    }
+    for (const Cutout& cutout : cutouts) {
+        const glm::vec2 center = glm::vec2(size) / 2.0F + cutout.center * density * glm::vec2(1, -1);
+        CutOut(bitmap, Source(*cutout.shape, WholePixels(cutout.size * density)), center);
+    }
+    return bitmap;
+}
+
+const Bitmap& PictureCache::Source(const Sprite& sprite, glm::ivec2 size) {
+    const std::size_t key = HashOf(sprite.Fingerprint(), size.x, size.y);
+    if (const auto [entry, end] = _sources.Find(key); entry != end) {
+        return _sources.Use(entry->second);
+    }
+    Bitmap bitmap = Rasterize(sprite, size);
+    const std::size_t bytes = bitmap.Bytes();
+    return _sources.Add(key, std::move(bitmap), bytes);
+}
+
+} // namespace engine

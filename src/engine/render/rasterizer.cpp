@@ -1,0 +1,131 @@
+#include "engine/render/rasterizer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <vector>
+
+#include <SDL_image.h>
+#include <glm/common.hpp>
+
+#include "engine/render/sdl_handles.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kWhole = 256;
+
+/// Where a stretched row or column reads: `weight` 256ths of the way from one source pixel to the next.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    std::uint32_t weight = 0;
+};
+
+std::vector<Tap> SliceTaps(int sourceLength, int border, int length) {
+    border = std::min({border, (sourceLength - 1) / 2, length / 2});
+    const float step =
+        static_cast<float>(sourceLength - 2 * border) / static_cast<float>(std::max(1, length - 2 * border));
+    std::vector<Tap> taps(length);
+    for (int i = 0; i < length; ++i) {
+        if (i < border || i >= length - border) {
+            const int source = i < border ? i : sourceLength - (length - i);
+            taps[i] = {source, source, 0};
+            continue;
+        }
+        const float along = std::max(0.0F, (static_cast<float>(i - border) + 0.5F) * step - 0.5F);
+        const int first = border + static_cast<int>(along);
+        taps[i] = {first, std::min(first + 1, sourceLength - border - 1),
+                   static_cast<std::uint32_t>(glm::fract(along) * kWhole)};
+    }
+    return taps;
+}
+
+/// Mixes two channels with each multiplication.
+Pixel Mix(Pixel from, Pixel to, std::uint32_t weight) {
+    constexpr std::uint32_t kPair = 0x00FF00FF;
+    const auto a = std::bit_cast<std::uint32_t>(from);
+    const auto b = std::bit_cast<std::uint32_t>(to);
+    const auto mix = [&](int shift) {
+        return ((a >> shift) & kPair) * (kWhole - weight) + ((b >> shift) & kPair) * weight;
+    };
+    return std::bit_cast<Pixel>(((mix(0) >> 8) & kPair) | (mix(8) & ~kPair));
+}
+
+float OpacityAt(const Bitmap& bitmap, int x, int y) {
+    const bool inside = x >= 0 && y >= 0 && x < bitmap.Size().x && y < bitmap.Size().y;
+    return inside ? static_cast<float>(bitmap.Row(y)[x].a) / 255 : 0;
+}
+
+Pixel Cleared(Pixel pixel) {
+    pixel.a = 0;
+    return pixel;
+}
+
+} // namespace
+
+Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
+    const std::string svg = sprite.SvgAtSize(size);
+    const Handle<SDL_RWops, SDL_RWclose> reader(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+    const SurfaceHandle drawn(IMG_LoadSVG_RW(reader.get()));
+    Bitmap bitmap(size);
+    if (!drawn ||
+        SDL_ConvertPixels(std::min(size.x, drawn->w), std::min(size.y, drawn->h), drawn->format->format,
+                          drawn->pixels, drawn->pitch, kPixelFormat, bitmap.Row(0), bitmap.Pitch()) != 0) {
+        ThrowSdlError("Cannot draw the sprite '" + sprite.Name() + "'");
+    }
+    return bitmap;
+}
+
+Bitmap NineSlice(const Bitmap& source, glm::ivec2 border, glm::ivec2 size) {
+    const std::vector<Tap> columns = SliceTaps(source.Size().x, border.x, size.x);
+    const std::vector<Tap> rows = SliceTaps(source.Size().y, border.y, size.y);
+    Bitmap sliced(size);
+    std::vector<Pixel> between(source.Size().x);
+    for (int y = 0; y < size.y; ++y) {
+        const Tap& row = rows[y];
+        std::transform(source.Row(row.first), source.Row(row.first + 1), source.Row(row.second),
+                       between.begin(),
+                       [weight = row.weight](Pixel above, Pixel below) { return Mix(above, below, weight); });
+        std::transform(columns.begin(), columns.end(), sliced.Row(y),
+                       [pixels = between.data()](const Tap& column) {
+                           return Mix(pixels[column.first], pixels[column.second], column.weight);
+                       });
+    }
+    return sliced;
+}
+
+void CutOut(Bitmap& target, const Bitmap& shape, glm::vec2 center) {
+    const glm::vec2 corner = glm::clamp(center - glm::vec2(shape.Size()) / 2.0F, glm::vec2(-shape.Size()),
+                                        glm::vec2(target.Size()));
+    const glm::ivec2 origin = glm::floor(corner);
+    const glm::vec2 shift = glm::fract(corner);
+    const glm::ivec2 first = glm::max(-origin, 0);
+    const glm::ivec2 last = glm::min(shape.Size() + 1, target.Size() - origin);
+    for (int y = first.y; y < last.y; ++y) {
+        for (int x = first.x; x < last.x; ++x) {
+            const auto across = [&](int row) {
+                return glm::mix(OpacityAt(shape, x, row), OpacityAt(shape, x - 1, row), shift.x);
+            };
+            const float kept = 1 - glm::mix(across(y), across(y - 1), shift.y);
+            std::uint8_t& alpha = target.Row(origin.y + y)[origin.x + x].a;
+            alpha = static_cast<std::uint8_t>(std::lround(static_cast<float>(alpha) * kept));
+        }
+    }
+}
+
+Bitmap WithMargin(const Bitmap& source) {
+    const glm::ivec2 size = source.Size();
+    Bitmap framed(size + 2);
+    for (int y = 0; y < size.y; ++y) {
+        Pixel* row = framed.Row(y + 1);
+        std::copy_n(source.Row(y), size.x, row + 1);
+        row[0] = Cleared(row[1]);
+        row[size.x + 1] = Cleared(row[size.x]);
+    }
+    std::transform(framed.Row(1), framed.Row(2), framed.Row(0), Cleared);
+    std::transform(framed.Row(size.y), framed.Row(size.y + 1), framed.Row(size.y + 1), Cleared);
+    return framed;
+}
+
+} // namespace engine
