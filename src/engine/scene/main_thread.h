@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/base/delegate.h"
@@ -21,5 +23,18 @@ private:
     std::mutex _mutex;
     std::vector<Action> _posted;
 };
+
+/// A callback that any thread may call. It posts `method` of `owner` with copies of its arguments, and the
+/// method runs unless the owner has been destroyed by then. Make it on the main thread.
+template <class T, class... Args>
+std::function<void(Args...)> OnMainThread(T* owner, void (T::*method)(Args...)) {
+    return [target = Ref<T>(owner), method](Args... args) {
+        MainThread::Instance().Post([target, method, ... copies = std::move(args)] {
+            if (target) {
+                (target.Get()->*method)(copies...);
+            }
+        });
+    };
+}
 
 } // namespace engine
