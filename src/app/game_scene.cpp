@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "app/puzzle/puzzle.h"
+#include "app/screens/screens.h"
 #include "app/sound_service.h"
 #include "data/db_controller.h"
 #include "engine/render/backdrop.h"
@@ -15,7 +16,7 @@ void BuildGameScene() {
     world.Create("Background").AddComponent<engine::Backdrop>(engine::Sprite::Load("pieces/background"));
     world.Create("Progress").AddComponent<DBController>();
     BuildSoundService();
-    BuildPuzzle();
+    BuildScreens(BuildPuzzle());
 }
 
 } // namespace app

@@ -13,7 +13,9 @@
 #include "gameplay/coin_reward_amount.h"
 #include "gameplay/input_manager.h"
 #include "gameplay/pieces/play_bar.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/wind_simulator.h"
+#include "ui/ui_controller.h"
 
 namespace {
 
@@ -21,12 +23,17 @@ constexpr engine::Seconds kFirstLoadDelay{0.1F};
 constexpr engine::Seconds kCountdownTick{0.1F};
 constexpr int kExtraSeconds = 60;
 
+/// Winning levels 2, 7, 12 and so on asks for a rating, until the player has given one.
+constexpr int kFirstRateLevel = 2;
+constexpr int kRateEvery = 5;
+
 /// The pieces are away for this many frames, so that a restart is seen to happen.
 constexpr int kRestartFrames = 2;
 
 } // namespace
 
 void GameController::Start() {
+    CheckRetention();
     InputManager::OnTouchDown.Add({this, &GameController::OnTouchDown});
     detector->onBarCrossed.Add({this, &GameController::OnBarDetected});
     EventBus::Register(EventId::ActivateBooster, {this, &GameController::OnBoosterActivated});
@@ -73,12 +80,15 @@ void GameController::LoadLevel() {
     ClearPieces();
     BuildPieces();
 
+    timeHolder->SetActive(levelData.time > 0);
     if (levelData.time > 0) {
         ShowTime(levelData.time);
         StartRoutine(StartCountingDown(levelData.time));
     }
     EventBus::Push(EventId::StartLevel, _level);
     windSimulator->ChangeWindDirection(levelData.windDir);
+    tutorialController->CheckTutorial(_level);
+    uiController->StartGame(_level);
 
     _startTime = engine::Clock::Instance().LocalNow();
     _gameState = ::GameState::Playing;
@@ -96,7 +106,9 @@ engine::Routine GameController::StartCountingDown(int time) {
     LoseLevel();
 }
 
-void GameController::ShowTime(int /*time*/) const {}
+void GameController::ShowTime(int time) const {
+    timeText->text = GetTimeFromSeconds(time);
+}
 
 std::string GameController::GetTimeFromSeconds(int time) {
     return fmt::format("{:02}:{:02}", time / 60, time % 60);
@@ -124,10 +136,16 @@ void GameController::RemoveBar(const PlayBar& bar) {
 void GameController::WinLevel() {
     StopAllRoutines();
     _gameState = ::GameState::Complete;
+    if (_level % kRateEvery == kFirstRateLevel && !DBController::Instance()->HasRated()) {
+        uiController->OpenRate([this] { OpenWinUI(); });
+        return;
+    }
     OpenWinUI();
 }
 
-void GameController::OpenWinUI() const {}
+void GameController::OpenWinUI() const {
+    uiController->ShowWinUI(_level, coinRewardAmount->ForLevel(_level));
+}
 
 void GameController::NextLevel() {
     DBController& progress = *DBController::Instance();
@@ -141,6 +159,7 @@ void GameController::LoseLevel() {
     }
     _loseTime = engine::Clock::Instance().LocalNow() - _startTime;
     _gameState = ::GameState::Lose;
+    uiController->ShowLoseUI();
 }
 
 void GameController::ExtendTime() {

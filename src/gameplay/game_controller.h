@@ -14,11 +14,18 @@
 #include "engine/base/event.h"
 #include "gameplay/level_data.h"
 
+namespace engine {
+class Text;
+}
+
 class BarDetector;
+class BoosterController;
 class PlayBar;
 class Poolable;
 class RewardedHole;
 class Screw;
+class TutorialController;
+class UIController;
 class WindSimulator;
 struct CoinRewardAmount;
 struct WorldTouch;
@@ -42,6 +49,13 @@ public:
     std::shared_ptr<const CoinRewardAmount> coinRewardAmount;
     engine::Ref<BarDetector> detector;
     engine::Ref<WindSimulator> windSimulator;
+    engine::Ref<UIController> uiController;
+    engine::Ref<BoosterController> boosterController;
+    engine::Ref<TutorialController> tutorialController;
+
+    /// The countdown's display, active on timed levels only.
+    engine::Ref<engine::GameObject> timeHolder;
+    engine::Ref<engine::Text> timeText;
 
     /// Raised after a held screw went into another hole. Each load removes the listeners.
     engine::Event<> screwChanged;
@@ -131,6 +145,8 @@ private:
 
     // The course of a level.
     void Start() override;
+    /// Counts the player's return visits; defined with the daily reward, in ui/daily/retention.cpp.
+    static void CheckRetention();
     std::optional<::LevelData> ReadLevel(int targetLevel);
     void LoadLevel();
     engine::Routine StartCountingDown(int time);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/db_controller.h"
+#include "ui/daily/daily_reward.h"
 
 namespace support {
 
@@ -37,6 +38,8 @@ bool PuzzleDriver::AwaitState(GameState state, engine::Seconds limit) {
 
 void PuzzleDriver::EnterGameScene() {
     if (!GameController::Instance()) {
+        // Asking uses the day up, so that the daily panel stays out of the way.
+        DailyReward::IsNewDay();
         Launch();
     }
     if (!RunUntil([] { return GameController::Instance() && Puzzle().Level() != 0; })) {

@@ -1,0 +1,25 @@
+#include "core/button_clicks.h"
+
+#include <utility>
+
+#include "ui/sound/service_controller.h"
+
+namespace Extension {
+
+void AddListener(engine::Button& button, engine::Delegate<> callback, std::string buttonName,
+                 std::string value, bool withSecondTracking) {
+    button.onClick.Add([callback = std::move(callback), buttonName = std::move(buttonName),
+                        value = std::move(value), withSecondTracking] {
+        ServiceController::Instance()->PlaySound(SoundName::Click);
+        if (callback.IsCallable()) {
+            callback();
+        }
+        if (!buttonName.empty()) {
+            TrackEvent(buttonName, value, withSecondTracking);
+        }
+    });
+}
+
+void TrackEvent(const std::string&, const std::string&, bool) {}
+
+} // namespace Extension
