@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/game_scene.h"
+#include "app/screens/update_prompt.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 
@@ -21,6 +22,7 @@ Game::Game(engine::Engine& engine, Settings settings)
     : _engine(engine), _settings(std::move(settings)), _sdk(PublisherSettings(_settings)) {
     engine::SceneManager& scenes = engine::SceneManager::Instance();
     scenes.Register("Game", BuildGameScene);
+    RegisterUpdatePrompt();
     _sdk.BeforeFirstScene();
     scenes.Load("Game");
     _sdk.AfterFirstScene();

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "publisher/core/action_loop.h"
 #include "publisher/core/chain_actions.h"
+#include "publisher/core/core_popup_force_update.h"
 #include "publisher/core/force_update_config.h"
 #include "publisher/core/t_config_init.h"
 #include "publisher/core/t_data.h"
@@ -28,6 +29,7 @@ Sdk::Sdk(Settings settings) : _context(std::make_unique<SdkContext>(std::move(se
 
     DataWrapper::AssignConfigAfterInit();
     TDeviceInfo::OnStart();
+    CorePopupForceUpdate::Init();
 }
 
 Sdk::~Sdk() {
