@@ -49,9 +49,11 @@ private:
     Span _length{0};
 };
 
-Sequence::Sequence(const Object& owner) : Sequence(std::make_shared<Steps>(owner.Lifetime())) {}
+Sequence::Sequence(const Object& owner) : Tween(std::make_shared<Steps>(owner.Lifetime())) {}
 
-Sequence::Sequence(const std::shared_ptr<Steps>& steps) : Tween(steps), _steps(steps) {}
+std::shared_ptr<Sequence::Steps> Sequence::LockSteps() const {
+    return std::static_pointer_cast<Steps>(_timeline.lock());
+}
 
 Sequence Sequence::Append(const Tween& step) const {
     return Add(step._timeline.lock(), false);
@@ -62,7 +64,7 @@ Sequence Sequence::Join(const Tween& step) const {
 }
 
 Sequence Sequence::AppendCallback(Delegate<> callback) const {
-    if (const auto steps = _steps.lock()) {
+    if (const auto steps = LockSteps()) {
         const std::shared_ptr<Timeline> instant = steps->MakeInstant();
         instant->settings.onComplete = std::move(callback);
         steps->Add(instant, false);
@@ -71,7 +73,7 @@ Sequence Sequence::AppendCallback(Delegate<> callback) const {
 }
 
 Sequence Sequence::Add(const std::shared_ptr<Timeline>& step, bool alongside) const {
-    if (const auto steps = _steps.lock(); steps && step) {
+    if (const auto steps = LockSteps(); steps && step) {
         steps->Add(step, alongside);
     }
     return *this;

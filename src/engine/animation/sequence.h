@@ -32,11 +32,10 @@ public:
 private:
     class Steps;
 
-    explicit Sequence(const std::shared_ptr<Steps>& steps);
+    /// Null once the sequence has ended.
+    std::shared_ptr<Steps> LockSteps() const;
 
     Sequence Add(const std::shared_ptr<Timeline>& step, bool alongside) const;
-
-    std::weak_ptr<Steps> _steps;
 };
 
 } // namespace engine

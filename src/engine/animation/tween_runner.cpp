@@ -9,8 +9,10 @@ void TweenRunner::Update() {
     const Timeline::Span gameStep = Timeline::ToSpan(Time::Instance().Delta());
     const Timeline::Span realStep = Timeline::ToSpan(Time::Instance().UnscaledDelta());
 
-    for (std::size_t i = 0, count = _timelines.size(); i < count; ++i) {
-        Timeline& timeline = *_timelines[i];
+    _timelines.insert(_timelines.end(), _started.begin(), _started.end());
+    _started.clear();
+    for (const auto& running : _timelines) {
+        Timeline& timeline = *running;
         const Timeline::Span step = timeline.settings.realTime ? realStep : gameStep;
         // Frozen time sets nothing again, so that a still picture need not be redrawn.
         const bool frozen = step == Timeline::Span::zero() && timeline.Elapsed() > Timeline::Span::zero();
