@@ -112,7 +112,7 @@ def metal_collide():
 # In the order of `SoundName`: clip, kind, volume, recipe.
 SOUNDS = [
     ("music_background", MUSIC, 0.45, music_background),
-    ("click", UI_SOUND, 0.55, click),
+    ("click", SOUND, 0.55, click),
     ("music_menu", MUSIC, 0.45, music_menu),
     ("boom", SOUND, 0.9, boom),
     ("complete", SOUND, 0.8, complete),
