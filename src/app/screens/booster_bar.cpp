@@ -27,8 +27,8 @@ engine::Button& AddBoosterButton(GameObject& bar, BoosterType type, float x) {
 
     auto& booster = face.AddComponent<BoosterButton>();
     booster.type = type;
-    GameObject& badge = AddImage(face, "ui/badge", kBadgePosition).Owner();
-    booster.countText = AddLabel(badge, "", {0, 0}, 25, theme::kSmallFont, theme::kWhite);
+    GameObject& badge = AddImage(face, "ui/badge", kBadgePosition, {38, 38}).Owner();
+    booster.countText = AddLabel(badge, "", {0, 0}, 25, theme::kBodyFont, theme::kWhite);
 
     engine::Image& veil = AddImage(face, "ui/button_blue", {0, 0}, kButtonSize);
     veil.color = engine::Color::Hex(0x66747f, 0.72F);

@@ -24,9 +24,9 @@ TextButton AddCoinButton(engine::GameObject& parent, std::string name, ButtonKin
 
     engine::RectTransform& room = button.label.Rect();
     const glm::vec2 centre = room.AnchoredPosition();
-    AddImage(face, "ui/coin", centre + glm::vec2(leadsToAd ? -52 : -40, 0));
+    AddImage(face, "ui/coin", centre + glm::vec2(leadsToAd ? -52 : -36, 0));
     room.size.x = 116;
-    room.SetAnchoredPosition(centre + glm::vec2(leadsToAd ? 34 : 44, 0));
+    room.SetAnchoredPosition(centre + glm::vec2(leadsToAd ? 34 : 49, 0));
     button.label.alignment = engine::TextAlignment::Left;
     return button;
 }
@@ -34,7 +34,7 @@ TextButton AddCoinButton(engine::GameObject& parent, std::string name, ButtonKin
 engine::GameObject& AddPrize(engine::GameObject& parent, const std::string& sprite, glm::vec2 position,
                              float scale) {
     engine::GameObject& prize = parent.AddChild("Prize", position);
-    AddImage(prize, "ui/rays", {0, 0});
+    AddImage(prize, "ui/rays", {0, 0}, {196, 196});
     AddImage(prize, sprite, {0, 0}).Rect().size *= scale;
     return prize;
 }

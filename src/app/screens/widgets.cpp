@@ -17,8 +17,8 @@ constexpr glm::vec2 kFaceCentre{0, 2.5F};
 constexpr float kButtonPadding = 22;
 constexpr float kIconGap = 10;
 
-constexpr glm::vec2 kRibbonSize{310, 78};
-constexpr glm::vec2 kRibbonTailOffset{166, -13};
+constexpr glm::vec2 kRibbonSize{376, 78};
+constexpr glm::vec2 kRibbonTailOffset{208, -4};
 
 constexpr float kFieldHeight = 54;
 constexpr float kFieldPadding = 16;
@@ -107,12 +107,13 @@ Panel AddPanel(GameObject& parent, std::string title, float height) {
         AddImage(heading, "ui/ribbon_tail", position).Owner().SetLocalScale({-side, 1});
     }
     AddImage(heading, "ui/button_red", {0, 0}, kRibbonSize);
-    const float titleWidth = kRibbonSize.x - 2 * kButtonPadding;
+    const float titleWidth = kRibbonSize.x - 4 * kButtonPadding;
     return {body, AddCaption(heading, std::move(title), kFaceCentre, titleWidth, theme::kTitleFont)};
 }
 
 engine::Button& AddCloseButton(const Panel& panel) {
-    GameObject& object = AddImage(panel.body, "ui/close", SizeOf(panel.body) / 2.0F - 10.0F).Owner();
+    const glm::vec2 position{kRibbonSize.x / 2 - 2, (SizeOf(panel.body).y + kRibbonSize.y) / 2 - 8};
+    GameObject& object = AddImage(panel.body, "ui/close", position).Owner();
     object.SetName("Close");
     return object.AddComponent<engine::Button>();
 }

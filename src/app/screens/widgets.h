@@ -53,7 +53,7 @@ constexpr float kPanelHeadroom = 50;
 /// A sheet of the theme's width in the middle of `parent`, with a title ribbon across its top edge.
 Panel AddPanel(engine::GameObject& parent, std::string title, float height);
 
-/// The round button named "Close" on a panel's corner.
+/// The round button named "Close" on the corner of a panel's ribbon.
 engine::Button& AddCloseButton(const Panel& panel);
 
 /// Green invites, blue is the plain choice, red warns.
