@@ -1,19 +1,23 @@
 #include "data/data_create_player.h"
 
+#include "analytics/base_tracking.h"
 #include "engine/base/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
 
 void DataCreatePlayer::SetCreatedTimestamp(std::int64_t value) {
     createdTimestamp = value;
+    BaseTracking::EventTracking().SetProperty_CreatedTimestamp(value);
 }
 
 void DataCreatePlayer::SetNumberAds(int value) {
     numberAds = value;
+    BaseTracking::EventTracking().SetProperty_RewardAdsWatchCount(value);
 }
 
 void DataCreatePlayer::SetInterstititialAdsCount(int value) {
     interstitialAds = value;
+    BaseTracking::EventTracking().SetProperty_InterstitialAdsCount(value);
 }
 
 namespace UtilityGame {

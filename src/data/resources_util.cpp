@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/event_dispatcher.h"
 #include "data/game_manager.h"
 #include "engine/base/enum_name.h"
 #include "engine/base/log.h"
@@ -35,6 +36,7 @@ void ResourcesUtil::InitResources() {
 
     auto& amounts = CreateOrGetResource<AmountHolder>(TypeResources::Resources);
     amounts.SetValue({record, &inventory.resources});
+    amounts.eventChangeValue = [this](int id, std::int64_t) { NotifyResourceChange(id); };
 
     for (const auto& [type, list] : {std::pair(TypeResources::Artifact, &inventory.artifacts),
                                      std::pair(TypeResources::Fragment, &inventory.fragments)}) {
@@ -129,4 +131,17 @@ UserResource& ResourcesUtil::Register(TypeResources type, std::unique_ptr<UserRe
         throw std::logic_error("The inventory already has a holder of " + engine::EnumName(type));
     }
     return *entry->second;
+}
+
+void ResourcesUtil::NotifyResourceChange(int id) {
+    switch (static_cast<TypeResourcesValue>(id)) {
+    case TypeResourcesValue::Gold:
+        return EventDispatcherExtension::PostEvent(*this, EventID::ChangeGold);
+    case TypeResourcesValue::Gem:
+        return EventDispatcherExtension::PostEvent(*this, EventID::ChangeGem);
+    case TypeResourcesValue::Stamina:
+        return EventDispatcherExtension::PostEvent(*this, EventID::ChangeStamina);
+    default:
+        return;
+    }
 }

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "analytics/base_tracking.h"
+#include "core/event_dispatcher.h"
 #include "data/game_manager.h"
 #include "data/resources_util.h"
 #include "engine/io/preferences.h"
+#include "support/fake_services.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -11,7 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using UtilityGame::DataCreatePlayerObscured;
 
-class PlayerRecord : public testing::Test, public support::TestEngine {
+class PlayerRecord : public testing::Test, public support::TestEngine, public support::FakeServices {
 protected:
     std::string Stored() const { return store.GetString(DataCreatePlayerObscured); }
 
@@ -20,6 +23,12 @@ protected:
         return *manager.dataCreatePlayer;
     }
 
+    void StartAnalytics() {
+        Spawn<HaldivernTracking>().Init();
+        RunFrames(3);
+    }
+
+    services::InstalledServices outside{TakeServices()};
     engine::Preferences& store = engine::ObscuredPreferences::Instance();
     GameManager& manager = Spawn<GameManager>();
     ResourcesUtil& registry = Spawn<ResourcesUtil>();
@@ -106,6 +115,38 @@ TEST_F(PlayerRecord, TheInventoryIsSavedWithItAndBoundAgainOnLoading) {
     const DataCreatePlayer& reloaded = Load();
     registry.SubResource(TypeResources::Fragment, 7, 3, false);
     EXPECT_EQ(reloaded.inventoryNew.fragments.at(0).fragment, -1);
+}
+
+TEST_F(PlayerRecord, ItsSettersReportToAnalyticsAndLoadingDoesNot) {
+    StartAnalytics();
+    store.SetString(DataCreatePlayerObscured, R"({"createdTimestamp":5,"numberAds":4})");
+    DataCreatePlayer& record = Load();
+
+    record.SetCreatedTimestamp(1700000000);
+    record.SetNumberAds(5);
+    record.SetInterstititialAdsCount(12);
+    RunFrames();
+
+    EXPECT_THAT(analytics.properties.Lines(),
+                ElementsAre("created_timestamp=1700000000", "rv_watched=05", "inter_watched=12"));
+}
+
+TEST_F(PlayerRecord, AChangeWithASourceIsAnnouncedAndReported) {
+    StartAnalytics();
+    Load();
+    int goldChanges = 0;
+    EventDispatcher::Instance()->RegisterListener(
+        EventID::ChangeGold, [&](engine::Component*, const std::any&) { ++goldChanges; });
+
+    registry.AddResource({Item("Resources:Gold:100"), Item("Artifact:12:1")}, "chest", false, false);
+    registry.SubResource(Item("Resources:Gold:30"), "shop", "", false);
+
+    EXPECT_EQ(goldChanges, 2);
+    EXPECT_THAT(
+        analytics.events.Lines(),
+        ElementsAre("update_resouce item_category=Resources item_name=Gold source=chest value:100 type=Earn",
+                    "update_resouce item_category=Artifact item_name=12 source=chest value:1 type=Earn",
+                    "update_resouce item_category=Resources item_name=Gold source=shop value:30 type=Spend"));
 }
 
 TEST(Item, ReadsItsTextForm) {

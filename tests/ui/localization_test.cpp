@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include "data/game_manager.h"
+#include "engine/ui/text.h"
 #include "support/test_engine.h"
+#include "ui/localization/localize_helper.h"
 #include "ui/toolkit/r_localize.h"
 
 namespace {
@@ -72,6 +74,25 @@ TEST_F(Localized, ATableIsLookedForOnceUntilTheCultureReallyChanges) {
     EXPECT_THAT(log.Infos(), ElementsAre("language: zh-TW"));
     EXPECT_EQ(changes, 1);
     EXPECT_THROW(localization.Get("", "buy"), std::invalid_argument);
+}
+
+TEST_F(Localized, ALabelFollowsTheCultureEachTimeItIsShown) {
+    auto& label = Spawn<engine::Text>("play");
+    auto& helper = label.Owner().AddComponent<LocalizeHelper>();
+    const auto showAgain = [&] {
+        label.Owner().SetActive(false);
+        label.Owner().SetActive(true);
+        return label.text;
+    };
+    RunFrames();
+    EXPECT_EQ(label.text, "Play");
+
+    Speak(SystemLanguage::Russian);
+    helper.caseSelect = TextCaseComponent::UpperCase;
+    EXPECT_EQ(showAgain(), "ИГРАТЬ");
+
+    helper.Category = "shop";
+    EXPECT_EQ(showAgain(), "#shop_play");
 }
 
 } // namespace

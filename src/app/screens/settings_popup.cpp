@@ -1,6 +1,7 @@
 #include "app/screens/screens.h"
 #include "app/screens/widgets.h"
 #include "engine/base/enum_name.h"
+#include "ui/localization/localize_helper.h"
 #include "ui/switch_sprites_utility_button.h"
 #include "ui/ui_controller.h"
 
@@ -11,7 +12,7 @@ using engine::GameObject;
 using Setting = UtilityButton::ButtonType;
 
 void Localize(engine::Text& label, const std::string& key) {
-    label.text = key;
+    label.Owner().AddComponent<LocalizeHelper>().Key = key;
 }
 
 void AddToggle(GameObject& parent, Setting setting, glm::vec2 position) {
