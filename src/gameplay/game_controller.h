@@ -57,6 +57,8 @@ public:
     engine::Ref<engine::GameObject> timeHolder;
     engine::Ref<engine::Text> timeText;
 
+    const engine::Ref<UIController>& UiController() const { return uiController; }
+
     /// Raised after a held screw went into another hole. Each load removes the listeners.
     engine::Event<> screwChanged;
 
@@ -175,6 +177,9 @@ private:
     void OnTouchDown(std::span<const WorldTouch> touches);
     void OnBoosterActivated(const std::any& payload);
     void UnlockHole(int holeId);
+    /// These two answer whether there was anything to use the booster on.
+    bool UseBomb(glm::vec2 tap);
+    bool UseScrewDriver(glm::vec2 tap);
     void PlaceScrew(glm::vec2 tap);
     std::optional<int> HoleNear(glm::vec2 tap) const;
     Screw* MovableScrewAt(glm::vec2 tap) const;

@@ -2,10 +2,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "gameplay/boosters/booster_controller.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/input_manager.h"
 #include "gameplay/pieces/rewarded_hole.h"
 #include "gameplay/pieces/screw.h"
+#include "ui/sound/service_controller.h"
 
 namespace {
 
@@ -21,7 +23,10 @@ void GameController::OnTouchDown(std::span<const WorldTouch> touches) {
     }
     const glm::vec2 tap = touch->position;
 
-    if (_pickingScrewUp) {
+    if (boosterController->IsActivating()) {
+        const bool isBomb = boosterController->CurrentBooster() == BoosterType::Bomb;
+        boosterController->FinishBooster(isBomb ? UseBomb(tap) : UseScrewDriver(tap));
+    } else if (_pickingScrewUp) {
         PlaceScrew(tap);
     } else if (Screw* screw = MovableScrewAt(tap)) {
         Lift(*screw);
@@ -32,6 +37,29 @@ void GameController::OnBoosterActivated(const std::any& /*payload*/) {
     if (_pickingScrewUp) {
         PutDown();
     }
+}
+
+bool GameController::UseBomb(glm::vec2 tap) {
+    const engine::GameObject* topmost = nullptr;
+    for (const auto& bar : _barList) {
+        if (bar->IsPointInsideCollider(tap) &&
+            (topmost == nullptr || bar->Owner().Layer() > topmost->Layer())) {
+            topmost = &bar->Owner();
+        }
+    }
+    if (topmost != nullptr) {
+        RemoveScrewsOfBar(*topmost);
+    }
+    return topmost != nullptr;
+}
+
+bool GameController::UseScrewDriver(glm::vec2 tap) {
+    Screw* screw = MovableScrewAt(tap);
+    if (screw != nullptr) {
+        RemoveScrew(*screw);
+        ServiceController::Instance()->PlaySound(SoundName::ScrewDrive);
+    }
+    return screw != nullptr;
 }
 
 void GameController::PlaceScrew(glm::vec2 tap) {

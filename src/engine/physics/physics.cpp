@@ -25,8 +25,8 @@ public:
 
     void Restart() {
         world.emplace(b2Vec2_zero);
-        // The sub-steps of continuous collision can throw a wedged body clean through what holds it. The fixed
-        // step is short enough without them.
+        // The sub-steps of continuous collision can throw a wedged body clean through what holds it. The
+        // fixed step is short enough without them.
         world->SetContinuousPhysics(false);
         world->SetContactFilter(this);
         world->SetContactListener(this);
