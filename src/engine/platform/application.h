@@ -10,11 +10,14 @@
 
 namespace engine {
 
+enum class Platform { Desktop, Android, Ios };
+
 struct ApplicationInfo {
     std::string identifier; ///< In reverse-domain form.
     std::string productName;
     std::string version;
     std::filesystem::path dataFolder; ///< Where everything that outlives a run is stored.
+    Platform platform = Platform::Desktop;
 };
 
 /// The program as the system sees it. Components hear of a change of pause or focus at the start of the next
