@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "app/game_scene.h"
+#include "app/managers.h"
+#include "app/screens/house_cards.h"
 #include "app/screens/update_prompt.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -18,8 +20,13 @@ publisher::Settings PublisherSettings(const Settings& settings) {
 
 } // namespace
 
-Game::Game(engine::Engine& engine, Settings settings)
-    : _engine(engine), _settings(std::move(settings)), _sdk(PublisherSettings(_settings)) {
+Game::Game(engine::Engine& engine, Settings settings, services::ServiceSet outsideServices)
+    : _engine(engine),
+      _settings(std::move(settings)),
+      _services(std::move(outsideServices)),
+      _sdk(PublisherSettings(_settings)) {
+    RegisterManagers(_settings);
+    RegisterHouseCards();
     engine::SceneManager& scenes = engine::SceneManager::Instance();
     scenes.Register("Game", BuildGameScene);
     RegisterUpdatePrompt();

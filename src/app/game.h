@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "engine/engine.h"
 #include "publisher/sdk.h"
+#include "services/services.h"
 
 namespace app {
 
@@ -12,7 +13,7 @@ namespace app {
 class Game {
 public:
     /// Registers the templates and scenes and loads the first scene. Throws when an asset is missing.
-    Game(engine::Engine& engine, Settings settings);
+    Game(engine::Engine& engine, Settings settings, services::ServiceSet outsideServices);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -22,6 +23,7 @@ public:
 private:
     engine::Engine& _engine;
     const Settings _settings;
+    services::InstalledServices _services;
     publisher::Sdk _sdk;
 };
 

@@ -12,6 +12,7 @@
 #include "app/settings_file.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
+#include "services/local/local_services.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void Play(const Options& options) {
     engine::Window window(app::kProductName);
     engine::Engine core(app::DesktopHost(window, assets, dataFolder));
     window.SetIcon(*engine::Sprite::Load("logo/mark"));
-    const app::Game game(core, std::move(settings));
+    const app::Game game(core, std::move(settings), services::MakeLocalServices());
     window.Run(core);
 }
 

@@ -21,11 +21,16 @@ struct Settings {
     std::string persianProbeUrl;
     std::string chineseProbeUrl;
 
+    /// What identifies the game to the ad services. The Android key serves every platform but iOS.
+    std::string androidMediationAppKey = "b37e90c4";
+    std::string iosMediationAppKey;
+    std::string appOpenAdUnitId = "app-unit-7081655127730846/2968130472";
+
     /// Six ASCII letters, for a caller of the toolkit to hand to `EncryptHelper::SetKey`.
     std::string cipherKey = "Thread";
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
-                      (accessCode, dataWarehouseUrl, abConfigUrl, probeUrl, persianProbeUrl, chineseProbeUrl,
-                       cipherKey))
+                      (accessCode, androidMediationAppKey, iosMediationAppKey, appOpenAdUnitId,
+                       dataWarehouseUrl, abConfigUrl, probeUrl, persianProbeUrl, chineseProbeUrl, cipherKey))
 
 } // namespace app

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "app/game.h"
+#include "services/local/local_services.h"
+#include "support/fake_services.h"
 #include "support/test_engine.h"
 
 namespace support {
@@ -14,9 +16,18 @@ public:
     using TestEngine::TestEngine;
 
     /// Starts the game as the program does, without running a frame.
-    void Launch() { _game.emplace(core, settings); }
+    void Launch() {
+        _game.emplace(core, settings,
+                      useLocalServices ? services::MakeLocalServices() : fakes.TakeServices());
+    }
 
     app::Settings settings;
+
+    /// The outside services, unless `useLocalServices` is set. Their ads are over within a frame.
+    FakeServices fakes;
+
+    /// Runs the game on the program's own services, with their cards, journal and threads.
+    bool useLocalServices = false;
 
 private:
     std::optional<app::Game> _game;

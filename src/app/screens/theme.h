@@ -14,6 +14,7 @@ constexpr engine::Color kInk = engine::Color::Hex(0x6b4420);      ///< Text on a
 constexpr engine::Color kFaintInk = engine::Color::Hex(0xa08560); ///< Small print on a panel.
 constexpr engine::Color kWell = engine::Color::Hex(0xefdbb4);     ///< A tile set into a panel.
 constexpr engine::Color kGold = engine::Color::Hex(0xffe27a);
+constexpr engine::Color kProgress = engine::Color::Hex(0x62c44c);
 constexpr engine::Color kMist = engine::Color::Hex(0x9fc3d4);        ///< Small print on the dark background.
 constexpr engine::Color kNight = engine::Color::Hex(0x0b1822);       ///< Darker than the background.
 constexpr engine::Color kPill = engine::Color::Hex(0x0b1822, 0.55F); ///< Behind a number of the HUD.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "analytics/base_tracking.h"
+#include "app/managers.h"
+#include "support/fake_services.h"
+#include "support/test_engine.h"
+
+namespace support {
+
+/// A `TestEngine` with fake services and the managers' templates, but no scene.
+class ServiceBench : public TestEngine {
+public:
+    ServiceBench() { app::RegisterManagers({}); }
+
+    /// Starts the event layer and runs until the service has answered.
+    void StartAnalytics() {
+        BaseTracking::Instance()->Init();
+        RunFrames();
+    }
+
+    FakeServices fakes;
+
+private:
+    services::InstalledServices _services{fakes.TakeServices()};
+};
+
+} // namespace support
