@@ -19,9 +19,6 @@
 namespace engine {
 namespace {
 
-/// Long enough for a last log to reach a healthy server, too short for a silent one to be noticed.
-constexpr std::chrono::milliseconds kRequestGraceAtQuit{400};
-
 /// Two instances on one data folder would overwrite each other's progress.
 std::unique_ptr<FileSystem> ClaimDataFolder(std::unique_ptr<FileSystem> files, const ApplicationInfo& info) {
     files->CreateFolders(info.dataFolder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +32,9 @@ struct Host {
 /// There is one at a time.
 class Engine {
 public:
+    /// How long a last log may take to reach its server after `Quit`.
+    static constexpr std::chrono::seconds kRequestGraceAtQuit{2};
+
     /// Throws when the data folder cannot be used, or another instance of the program is using it.
     explicit Engine(Host host);
     Engine(const Engine&) = delete;

@@ -1,6 +1,7 @@
 #include "publisher/sdk.h"
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/scene/world.h"
 #include "publisher/core/action_loop.h"
 #include "publisher/core/chain_actions.h"
@@ -56,7 +57,7 @@ void Sdk::Shutdown() {
     engine::World::Instance().DestroyImmediate(host.Owner());
 
     MessageSender& sender = MessageSender::Instance();
-    sender.AwaitDeliveries(kQuitGrace);
+    sender.AwaitDeliveries(engine::Engine::kRequestGraceAtQuit);
     Workers::Instance().Stop();
 
     // A stop that came before the quit has saved nothing that was logged since.

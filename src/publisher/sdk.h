@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "engine/base/facility.h"
 #include "publisher/core/sdk_context.h"
 #include "publisher/settings.h"
@@ -14,9 +12,6 @@ namespace publisher {
 /// With no address set, the SDK starts no thread.
 class Sdk {
 public:
-    /// How long `Shutdown` waits for logs that are on their way to the server.
-    static constexpr std::chrono::seconds kQuitGrace{2};
-
     /// Registers the SDK's parts, reads its data file and identifies the device.
     explicit Sdk(Settings settings);
     ~Sdk();
@@ -25,8 +20,8 @@ public:
     void BeforeFirstScene();
     /// Starts the background work, without which the start-up cannot finish.
     void AfterFirstScene();
-    /// Waits up to `kQuitGrace`, cancels what is still running, joins every thread and saves all that is
-    /// unsent. The destructor does this if nobody has.
+    /// Gives logs that are on their way the engine's grace period, cancels what is still running, joins every
+    /// thread and saves all that is unsent. The destructor does this if nobody has.
     void Shutdown();
 
 private:
