@@ -2,6 +2,7 @@
 
 #include "app/game_scene.h"
 #include "app/managers.h"
+#include "app/screens/developer_panel.h"
 #include "app/screens/house_cards.h"
 #include "app/screens/update_prompt.h"
 #include "engine/scene/scene_manager.h"
@@ -30,6 +31,7 @@ Game::Game(engine::Engine& engine, Settings settings, services::ServiceSet outsi
     engine::SceneManager& scenes = engine::SceneManager::Instance();
     scenes.Register("Game", BuildGameScene);
     RegisterUpdatePrompt();
+    RegisterDeveloperPanel(_settings.accessCode);
     _sdk.BeforeFirstScene();
     scenes.Load("Game");
     _sdk.AfterFirstScene();

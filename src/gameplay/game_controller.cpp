@@ -15,6 +15,7 @@
 #include "gameplay/pieces/play_bar.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/wind_simulator.h"
+#include "ui/miniature/level_renderer_ui.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -37,6 +38,7 @@ void GameController::Start() {
     InputManager::OnTouchDown.Add({this, &GameController::OnTouchDown});
     detector->onBarCrossed.Add({this, &GameController::OnBarDetected});
     EventBus::Register(EventId::ActivateBooster, {this, &GameController::OnBoosterActivated});
+    levelRendererUi->Init();
     Extensions::StartDelayMethod(*this, kFirstLoadDelay,
                                  [this] { LoadLevel(DBController::Instance()->CurrentLevel()); });
 }
@@ -85,6 +87,7 @@ void GameController::LoadLevel() {
         ShowTime(levelData.time);
         StartRoutine(StartCountingDown(levelData.time));
     }
+    levelRendererUi->RenderLevel(levelData);
     EventBus::Push(EventId::StartLevel, _level);
     windSimulator->ChangeWindDirection(levelData.windDir);
     tutorialController->CheckTutorial(_level);

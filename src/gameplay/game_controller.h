@@ -20,6 +20,7 @@ class Text;
 
 class BarDetector;
 class BoosterController;
+class LevelRendererUI;
 class PlayBar;
 class Poolable;
 class RewardedHole;
@@ -49,6 +50,7 @@ public:
     std::shared_ptr<const CoinRewardAmount> coinRewardAmount;
     engine::Ref<BarDetector> detector;
     engine::Ref<WindSimulator> windSimulator;
+    engine::Ref<LevelRendererUI> levelRendererUi;
     engine::Ref<UIController> uiController;
     engine::Ref<BoosterController> boosterController;
     engine::Ref<TutorialController> tutorialController;

@@ -1,7 +1,10 @@
 #include "app/screens/screens.h"
 
+#include "app/screens/developer_panel.h"
+#include "app/screens/miniature.h"
 #include "app/screens/widgets.h"
 #include "gameplay/game_controller.h"
+#include "ui/miniature/level_renderer_ui.h"
 #include "ui/ui_controller.h"
 
 namespace app {
@@ -11,6 +14,8 @@ void BuildScreens(GameController& game) {
     auto& ui = hud.AddComponent<UIController>();
     game.uiController = ui;
     BuildHud(hud, ui);
+    BuildDeveloperControls(hud);
+    game.levelRendererUi = BuildMiniature(hud);
     BuildCountdown(hud, game);
     BuildBoosterBar(hud, game);
 

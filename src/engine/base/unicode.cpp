@@ -1,5 +1,6 @@
 #include "engine/base/unicode.h"
 
+#include <algorithm>
 #include <array>
 
 #include <utf8proc.h>
@@ -51,6 +52,10 @@ bool IsValidUtf8(std::string_view text) {
         text.remove_prefix(length);
     }
     return true;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
 }
 
 } // namespace engine

@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/unicode.h"
 #include "engine/platform/input.h"
 
 namespace engine {
 namespace {
-
-/// In UTF-8, every byte of a character but the first has the form 10xxxxxx.
-bool StartsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-}
-
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
-}
 
 std::string WithoutLastCharacter(const std::string& text) {
     const auto last = std::find_if(text.rbegin(), text.rend(), StartsCharacter);
