@@ -11,10 +11,6 @@
 
 namespace UtilityGame {
 
-/// Keys of the plain preferences.
-inline constexpr std::string_view VolumeMusic = "VolumeMusic";
-inline constexpr std::string_view VolumeSoundFx = "VolumeSoundFx";
-
 /// Follows `PauseGame` and `UnPauseGame`, not the time scale.
 inline bool IsGamePause = false;
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/toolkit/utility_game.h"
+#include "data/plain_preference_keys.h"
 #include "data/toolkit/load_resources_controller.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
