@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/game_scene.h"
+#include "app/loading_scene.h"
 #include "app/managers.h"
 #include "app/screens/developer_panel.h"
 #include "app/screens/house_cards.h"
@@ -24,16 +25,18 @@ publisher::Settings PublisherSettings(const Settings& settings) {
 Game::Game(engine::Engine& engine, Settings settings, services::ServiceSet outsideServices)
     : _engine(engine),
       _settings(std::move(settings)),
+      _webTimeServers(std::make_unique<WebTimeServers>(_settings.webTimeUrl, _settings.secondWebTimeUrl)),
       _services(std::move(outsideServices)),
       _sdk(PublisherSettings(_settings)) {
     RegisterManagers(_settings);
     RegisterHouseCards();
     engine::SceneManager& scenes = engine::SceneManager::Instance();
+    scenes.Register("Loading", [this] { BuildLoadingScene(_settings); });
     scenes.Register("Game", BuildGameScene);
     RegisterUpdatePrompt();
     RegisterDeveloperPanel(_settings.accessCode);
     _sdk.BeforeFirstScene();
-    scenes.Load("Game");
+    scenes.Load("Loading");
     _sdk.AfterFirstScene();
 }
 

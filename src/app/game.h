@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings.h"
+#include "core/web_time_servers.h"
 #include "engine/engine.h"
 #include "publisher/sdk.h"
 #include "services/services.h"
@@ -23,6 +24,7 @@ public:
 private:
     engine::Engine& _engine;
     const Settings _settings;
+    engine::Installed<WebTimeServers> _webTimeServers;
     services::InstalledServices _services;
     publisher::Sdk _sdk;
 };

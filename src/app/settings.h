@@ -16,6 +16,18 @@ struct Settings {
     std::string dataWarehouseUrl;
     std::string abConfigUrl;
 
+    /// The service that tells whether the player's country requires a consent form, and the key it expects.
+    std::string geolocationUrl;
+    std::string geolocationKey = "Hq7LmWv3Kd8ZpRt2Nx5Y";
+
+    /// The publisher's pages, which the loading scene's consent panel links to.
+    std::string privacyPolicyUrl;
+    std::string homePageUrl;
+
+    /// The sites whose date header the toolkit's `TimeManager` reads.
+    std::string webTimeUrl;
+    std::string secondWebTimeUrl;
+
     /// The sites that a check of the connection tries: in general, in Persian and in Chinese.
     std::string probeUrl;
     std::string persianProbeUrl;
@@ -31,6 +43,8 @@ struct Settings {
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
                       (accessCode, androidMediationAppKey, iosMediationAppKey, appOpenAdUnitId,
-                       dataWarehouseUrl, abConfigUrl, probeUrl, persianProbeUrl, chineseProbeUrl, cipherKey))
+                       dataWarehouseUrl, abConfigUrl, geolocationUrl, geolocationKey, privacyPolicyUrl,
+                       homePageUrl, webTimeUrl, secondWebTimeUrl, probeUrl, persianProbeUrl, chineseProbeUrl,
+                       cipherKey))
 
 } // namespace app
