@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "analytics/base_tracking.h"
+#include "analytics/tracking_manager.h"
 #include "ui/sound/service_controller.h"
 
 namespace Extension {
@@ -20,6 +22,11 @@ void AddListener(engine::Button& button, engine::Delegate<> callback, std::strin
     });
 }
 
-void TrackEvent(const std::string&, const std::string&, bool) {}
+void TrackEvent(const std::string& buttonName, const std::string& value, bool withSecondTracking) {
+    BaseTracking::EventTracking().ButtonClick(value.empty() ? buttonName : buttonName + "_" + value);
+    if (withSecondTracking) {
+        TrackingManager::OnButtonClicked(buttonName, value);
+    }
+}
 
 } // namespace Extension

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "ads/ads_manager.h"
+#include "ads/advertisement_manager.h"
 #include "core/button_clicks.h"
 #include "core/event_bus.h"
 #include "core/visibility.h"
@@ -127,6 +129,10 @@ void UIController::OnCloseBoosterClicked() {
 
 void UIController::OnBuyBoosterWithAd() {
     Extension::TrackEvent("reward_ad_booster", engine::EnumName(_currentType));
+    if (_shop.IsOpen()) {
+        AdvertisementManager::Instance()->ShowVideo(
+            _boosterOffer.WhileOpen([this] { GrantBoosters(kBoostersForAd); }), {}, {});
+    }
 }
 
 void UIController::OnBuyBoosterWithCoin() {
@@ -163,7 +169,14 @@ void UIController::OnClaimCoin() {
     LeaveWinPanel();
 }
 
-void UIController::OnClaimTripleCoin() {}
+void UIController::OnClaimTripleCoin() {
+    const auto grant = [this] {
+        const int level = DBController::Instance()->CurrentLevel();
+        CoinLedger::Earn(TripleAmount(), "x3by_watch_ad", {"level", fmt::format("x3_{:02}", level)});
+        LeaveWinPanel();
+    };
+    AdsManager::Instance()->ShowRewardVideo("complete", "claim_triple", _tripleCoinOffer.WhileOpen(grant));
+}
 
 int UIController::TripleAmount() const {
     return engine::SaturatedInt(std::int64_t{3} * _coinCompleteAmount);
@@ -179,7 +192,13 @@ void UIController::ShowLoseUI() const {
     Extension::Show(*loseHolder);
 }
 
-void UIController::OnExtendTime() {}
+void UIController::OnExtendTime() {
+    const auto grant = [this] {
+        Extension::Hide(*loseHolder);
+        GameController::Instance()->ExtendTime();
+    };
+    AdsManager::Instance()->ShowRewardVideo("lose", "extend_time", _extraTimeOffer.WhileOpen(grant));
+}
 
 void UIController::OnAcceptLoseAndRetry() {
     _extraTimeOffer.Close();

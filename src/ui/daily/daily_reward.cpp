@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/ads_manager.h"
 #include "core/button_clicks.h"
 #include "core/visibility.h"
 #include "engine/base/saturate.h"
@@ -53,4 +54,10 @@ void DailyReward::OnClaimClicked() {
     Extension::Hide(*this);
 }
 
-void DailyReward::OnClaimDoubleRewardClicked() {}
+void DailyReward::OnClaimDoubleRewardClicked() {
+    const auto grant = [this] {
+        CoinLedger::Earn(2 * _currentReward, "double_daily", {"daily", fmt::format("double_{}", _newDay)});
+        Extension::Hide(*this);
+    };
+    AdsManager::Instance()->ShowRewardVideo("daily", "double_daily", _doubleOffer.WhileOpen(grant));
+}

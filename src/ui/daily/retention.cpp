@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "analytics/base_tracking.h"
 #include "engine/base/calendar.h"
 #include "engine/base/saturate.h"
 #include "engine/io/preferences.h"
@@ -18,6 +19,7 @@ constexpr int kNeverStarted = -1;
 
 void SetCounter(std::string_view key, int value) {
     engine::ObscuredPreferences::Instance().SetInt(key, value);
+    BaseTracking::EventTracking().SetCustomProperty(key, value);
 }
 
 } // namespace
