@@ -96,6 +96,9 @@ public:
     /// Minutes and seconds, as in "01:30".
     static std::string GetTimeFromSeconds(int time);
 
+    /// Counts the player's return visits; defined with the daily reward, in ui/daily/retention.cpp.
+    static void CheckRetention();
+
     /// @}
     /// @name The pieces.
     /// @{
@@ -149,8 +152,6 @@ private:
 
     // The course of a level.
     void Start() override;
-    /// Counts the player's return visits; defined with the daily reward, in ui/daily/retention.cpp.
-    static void CheckRetention();
     std::optional<::LevelData> ReadLevel(int targetLevel);
     void LoadLevel();
     engine::Routine StartCountingDown(int time);
