@@ -83,8 +83,8 @@ void ChildProcess::Signal(int signal) const {
     }
 }
 
-int ChildProcess::Wait() {
-    if (_id != 0 && !Eventually([&] { return waitpid(_id, &_status, WNOHANG) != 0; })) {
+int ChildProcess::Wait(std::chrono::seconds limit) {
+    if (_id != 0 && !Eventually([&] { return waitpid(_id, &_status, WNOHANG) != 0; }, limit)) {
         Signal(SIGKILL);
         waitpid(_id, &_status, 0);
     }

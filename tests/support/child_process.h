@@ -26,9 +26,9 @@ public:
 
     void Signal(int signal) const;
 
-    /// The exit status, or 128 plus the signal that ended it. One that does not end within a minute is
+    /// The exit status, or 128 plus the signal that ended it. One that does not end within `limit` is
     /// killed.
-    int Wait();
+    int Wait(std::chrono::seconds limit = std::chrono::seconds(60));
 
     /// What it has written so far, to either stream.
     std::string Output() const;

@@ -15,9 +15,11 @@ int FramesIn(engine::Seconds duration) {
 
 } // namespace
 
-TestEngine::TestEngine(std::uint32_t randomSeed, std::unique_ptr<MemoryFileSystem> storedFiles)
+TestEngine::TestEngine(std::uint32_t randomSeed, std::unique_ptr<MemoryFileSystem> storedFiles,
+                       std::unique_ptr<engine::Display> display)
     : _host{.application = {"org.example.Unfasten", "Unfasten", "1.4.0", "/data"},
             .randomSeed = randomSeed,
+            .display = std::move(display),
             .files = std::move(storedFiles)} {}
 
 void TestEngine::RunFrames(int count) {

@@ -28,7 +28,8 @@ public:
 
     /// To start on the files of an earlier run, pass their `Share` or `Copy`.
     explicit TestEngine(std::uint32_t randomSeed = 1,
-                        std::unique_ptr<MemoryFileSystem> storedFiles = std::make_unique<MemoryFileSystem>());
+                        std::unique_ptr<MemoryFileSystem> storedFiles = std::make_unique<MemoryFileSystem>(),
+                        std::unique_ptr<engine::Display> display = nullptr);
 
     void RunFrames(int count = 1);
 

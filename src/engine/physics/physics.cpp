@@ -11,12 +11,6 @@
 #include "engine/scene/time.h"
 
 namespace engine {
-namespace {
-
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
-} // namespace
 
 /// The Box2D world, and its two ways of calling back.
 class Physics::Solver : b2ContactFilter, b2ContactListener {

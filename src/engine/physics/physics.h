@@ -19,6 +19,9 @@ class Collider;
 /// the order of their enabling. So the same set-up plays out the same way, whatever came before it.
 class Physics : public Facility<Physics> {
 public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
     Physics();
     ~Physics();
 

@@ -1,0 +1,168 @@
+#include <numeric>
+
+#include <fmt/core.h>
+
+#include "allocation_counter.h"
+#include "bare_physics.h"
+#include "bare_window.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "measures.h"
+#include "samples.h"
+#include "stage.h"
+#include "support/level_sketch.h"
+
+namespace bench {
+namespace {
+
+/// A round lasts for as long as bars that were set in motion keep moving.
+constexpr int kFramesPerRound = 60;
+constexpr int kRounds = 9;
+constexpr double kFrameMilliseconds = 1000.0 / 60;
+
+double PerFrame(Samples& rounds) {
+    return rounds.Median() / kFramesPerRound;
+}
+
+/// Bars side by side, each about to swing on a screw of its own. `SetInMotion` takes out the other.
+LevelData Pendulums(int count) {
+    constexpr int kColumns = 20;
+    constexpr float kSpacing = 7;
+    constexpr glm::vec2 kFirst{-70, 60};
+    std::vector<glm::vec2> holes;
+    for (int i = 0; i < count; ++i) {
+        const glm::vec2 pivot = kFirst + glm::vec2(i % kColumns, -(i / kColumns)) * kSpacing;
+        holes.insert(holes.end(), {pivot + glm::vec2(2.5F, 0), pivot});
+    }
+    std::vector<int> screws(holes.size());
+    std::iota(screws.begin(), screws.end(), 0);
+    support::LevelSketch level(holes, screws);
+    for (int i = 0; i < count; ++i) {
+        level.Bar(2 * i, 2 * i + 1);
+    }
+    return level;
+}
+
+} // namespace
+
+Figure Simulate() {
+    Stage stage(Stage::Output::None);
+    const int level = HeaviestLevel();
+    Samples game;
+    Samples floor;
+    for (int round = 0; round < 5 * kRounds; ++round) {
+        stage.SetInMotion(level);
+        BarePhysics bare;
+        bare.RunFrame();
+        stage.RunFrames();
+        game.Time([&] { stage.RunFrames(kFramesPerRound); });
+        floor.Time([&] {
+            for (int frame = 0; frame < kFramesPerRound; ++frame) {
+                bare.RunFrame();
+            }
+        });
+    }
+    return {game.Median() / floor.Median(), fmt::format("{:.3f} ms a frame of level {}; bare Box2D {:.3f} ms",
+                                                        PerFrame(game), level, PerFrame(floor))};
+}
+
+Figure Draw() {
+    Stage stage(Stage::Output::Window);
+    stage.SetAlwaysDrawing(true);
+    BareWindow bare;
+    const int level = HeaviestLevel();
+    Samples game;
+    Samples floor;
+    for (int round = 0; round < kRounds; ++round) {
+        stage.SetInMotion(level);
+        game.Time([&] { stage.RunFrames(kFramesPerRound); });
+        floor.Time([&] {
+            for (int frame = 0; frame < kFramesPerRound; ++frame) {
+                bare.DrawFrame();
+            }
+        });
+    }
+    return {game.Median() / floor.Median(),
+            fmt::format("{:.2f} ms a frame; one texture {:.2f} ms; renderer {}", PerFrame(game),
+                        PerFrame(floor), bare.RendererName())};
+}
+
+Figure Load() {
+    Stage stage(Stage::Output::Window);
+    Samples all;
+    std::pair<double, int> slowest;
+    for (const int level : ShippedLevels()) {
+        Samples load;
+        load.Time([&] {
+            stage.Game().LoadLevel(level);
+            stage.RunFrames();
+        });
+        all.Add(load.Median());
+        slowest = std::max(slowest, {load.Median(), level});
+        stage.RunFrames(10);
+    }
+    return {slowest.first / kFrameMilliseconds, fmt::format("{:.1f} ms for level {}; the median is {:.1f} ms",
+                                                            slowest.first, slowest.second, all.Median())};
+}
+
+Figure Idle() {
+    Stage stage(Stage::Output::Window);
+    stage.Game().LoadLevel(HeaviestLevel());
+    stage.RunFrames(2 * kFramesPerRound);
+    Samples resting;
+    Samples redrawn;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const bool always : {false, true}) {
+            stage.SetAlwaysDrawing(always);
+            (always ? redrawn : resting).Time([&] { stage.RunFrames(kFramesPerRound); });
+        }
+    }
+    return {resting.Median() / redrawn.Median(),
+            fmt::format("{:.3f} ms a frame; redrawn {:.3f} ms", PerFrame(resting), PerFrame(redrawn))};
+}
+
+Figure Allocations() {
+    constexpr int kFrames = 5 * kFramesPerRound;
+    Stage stage(Stage::Output::Window);
+    stage.SetInMotion(HeaviestLevel());
+    const std::string& countdown = support::PuzzleDriver::Puzzle().timeText->text;
+    std::size_t most = 0;
+    std::size_t total = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const std::string shown = countdown;
+        const std::size_t before = AllocationCount();
+        stage.RunFrames();
+        if (countdown == shown) {
+            most = std::max(most, AllocationCount() - before);
+            total += AllocationCount() - before;
+        }
+    }
+    return {static_cast<double>(most), fmt::format("{} in {} frames", total, kFrames)};
+}
+
+Figure Scaling() {
+    constexpr int kFew = 20;
+    constexpr int kMany = 200;
+    constexpr int kLevel = support::PuzzleDriver::kPlainLevel;
+    Stage stage(Stage::Output::None);
+    engine::DrawList list;
+    Samples few;
+    Samples many;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const int count : {kFew, kMany}) {
+            stage.Game().LoadLevel(Pendulums(count), kLevel);
+            stage.SetInMotion(kLevel);
+            (count == kFew ? few : many).Time([&] {
+                for (int frame = 0; frame < kFramesPerRound; ++frame) {
+                    stage.RunFrames();
+                    engine::Renderer::Instance().Collect(list);
+                }
+            });
+        }
+    }
+    return {(many.Median() / kMany) / (few.Median() / kFew),
+            fmt::format("{:.3f} ms a frame with {} bars; {:.3f} ms with {}", PerFrame(many), kMany,
+                        PerFrame(few), kFew)};
+}
+
+} // namespace bench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "figure.h"
+
+// Each starts a game, and so needs a process of its own. Unless it says otherwise, a measure plays the
+// heaviest level and counts the processor time of all threads, a software rasteriser's too: other work on the
+// machine disturbs that least. The game and its floor take turns, and a ratio is that of their medians.
+
+namespace bench {
+
+/// A frame without drawing, bars swinging, over bare Box2D stepping the same bodies.
+Figure Simulate();
+
+/// A whole frame in a window, bars swinging, over a bare loop that copies one full-window texture.
+Figure Draw();
+
+/// The slowest level, from its file to the end of its first drawn frame, in 60 Hz frames. The levels come in
+/// the order of play, each for the first time; what only a run's first level costs is part of `Launch`.
+Figure Load();
+
+/// Real time from the start of the process to a playable level, over that to a bare window's first frame
+/// plus the loading counter's frames.
+Figure Launch();
+
+/// Frames with the board at rest, over the same frames each redrawn.
+Figure Idle();
+
+/// The most uses of `new` in any drawn frame, bars swinging, in which the countdown's text stays the same.
+Figure Allocations();
+
+/// The most resident megabytes while every level is played in turn, above those of a bare window.
+Figure Memory();
+
+/// Resident megabytes gained between level load 100 and level load 2,000.
+Figure Growth();
+
+/// The cost per bar of a frame and its draw list with 200 swinging bars, over that with 20.
+Figure Scaling();
+
+} // namespace bench
