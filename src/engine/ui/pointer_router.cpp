@@ -29,8 +29,9 @@ const GameObject* FrontmostAt(const GameObject& object, glm::vec2 worldPoint) {
         return nullptr;
     }
     const auto children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const GameObject* hit = Canvas::Includes(**child) ? FrontmostAt(**child, worldPoint) : nullptr) {
+    for (std::size_t left = children.size(); left > 0; --left) {
+        const GameObject& child = *children[left - 1];
+        if (const GameObject* hit = Canvas::Includes(child) ? FrontmostAt(child, worldPoint) : nullptr) {
             return hit;
         }
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <boost/describe/class.hpp>
 
@@ -26,7 +27,9 @@ struct SimplifiedDateTime {
     /// As JSON.
     std::string ToString() const;
 
-    auto operator<=>(const SimplifiedDateTime&) const = default;
+    std::strong_ordering operator<=>(const SimplifiedDateTime& other) const {
+        return std::tie(year, month, day) <=> std::tie(other.year, other.month, other.day);
+    }
 };
 BOOST_DESCRIBE_STRUCT(SimplifiedDateTime, (), (year, month, day))
 
