@@ -67,7 +67,7 @@ void BuildBoosterBar(GameObject& canvas, GameController& game) {
     hints.bombBooster = AddBoosterButton(bar, BoosterType::Bomb, 62);
     AddArmedOverlay(canvas, bar);
 
-    GameObject& hand = AddImage(canvas, "pieces/hand", {0, 0}, {170, 170}).Owner();
+    GameObject& hand = AddImage(canvas, "pieces/hand", {0, 0}, {150, 150}).Owner();
     hand.SetActive(false);
     hints.daHand = hand.AddComponent<HandController>();
 

@@ -41,11 +41,11 @@ constexpr float kBannerHeight = 56;
 
 /// @name Sorting orders of the canvases, back to front; the pieces of a level stay below them all.
 /// @{
+constexpr int kBannerOrder = 900; ///< The banner ad, which the hand may reach over and a popup dims.
 constexpr int kHudOrder = 1000;
 constexpr int kPopupOrder = 1100;
 constexpr int kWindowOrder = 1200;  ///< The developer panel and the update prompt.
-constexpr int kBannerOrder = 1300;  ///< The banner ad.
-constexpr int kOutsideOrder = 1400; ///< What stands outside the game: full-screen ads, the consent form.
+constexpr int kOutsideOrder = 1300; ///< What stands outside the game: full-screen ads, the consent form.
 /// @}
 
 } // namespace app::theme
