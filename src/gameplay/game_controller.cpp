@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "ads/ads_manager.h"
 #include "core/delayed_calls.h"
 #include "core/event_bus.h"
-#include "core/pool_manager.h"
 #include "data/db_controller.h"
+#include "engine/base/saturate.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "gameplay/bar_detector.h"
 #include "gameplay/coin_reward_amount.h"
 #include "gameplay/input_manager.h"
+#include "gameplay/level_reports.h"
 #include "gameplay/pieces/play_bar.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/wind_simulator.h"
@@ -92,6 +94,7 @@ void GameController::LoadLevel() {
     windSimulator->ChangeWindDirection(levelData.windDir);
     tutorialController->CheckTutorial(_level);
     uiController->StartGame(_level);
+    LevelReports::Started(_level);
 
     _startTime = engine::Clock::Instance().LocalNow();
     _gameState = ::GameState::Playing;
@@ -138,12 +141,13 @@ void GameController::RemoveBar(const PlayBar& bar) {
 
 void GameController::WinLevel() {
     StopAllRoutines();
+    LevelReports::Won(_level, engine::Clock::Instance().LocalNow() - _startTime);
     _gameState = ::GameState::Complete;
     if (_level % kRateEvery == kFirstRateLevel && !DBController::Instance()->HasRated()) {
-        uiController->OpenRate([this] { OpenWinUI(); });
-        return;
+        uiController->OpenRate(ForThisLoad([this] { OpenWinUI(); }));
+    } else {
+        AfterInterstitial("win", [this] { OpenWinUI(); });
     }
-    OpenWinUI();
 }
 
 void GameController::OpenWinUI() const {
@@ -152,7 +156,7 @@ void GameController::OpenWinUI() const {
 
 void GameController::NextLevel() {
     DBController& progress = *DBController::Instance();
-    progress.SetCurrentLevel(progress.CurrentLevel() + 1);
+    progress.SetCurrentLevel(engine::SaturatedSum(progress.CurrentLevel(), 1));
     LoadLevel(progress.CurrentLevel());
 }
 
@@ -183,8 +187,9 @@ void GameController::RetryLevel() {
     }
     engine::Preferences& store = engine::ObscuredPreferences::Instance();
     const std::string key = fmt::format("level_{}_failCount", _level);
-    const int failCount = store.GetInt(key) + 1;
+    const int failCount = engine::SaturatedSum(store.GetInt(key), 1);
     store.SetInt(key, failCount);
+    LevelReports::Failed(_level, _loseTime, failCount);
     RestartLevel();
 }
 
@@ -195,10 +200,25 @@ void GameController::RestartLevel() {
     }
     StopAllRoutines();
     _isRestartPending = true;
-    Restart();
+    AfterInterstitial("restart", [this] { Restart(); });
 }
 
 void GameController::Restart() {
     ClearPieces();
     Extensions::DelayMethodAfterFrame(*this, kRestartFrames, [this] { LoadLevel(_level); });
+}
+
+void GameController::AfterInterstitial(const std::string& location, engine::Action next) const {
+    const engine::Action resume = ForThisLoad(std::move(next));
+    if (_level <= 1 || !AdsManager::Instance()->ShowInterstitialAds(location, "", resume, resume)) {
+        resume();
+    }
+}
+
+engine::Action GameController::ForThisLoad(engine::Action action) const {
+    return [self = engine::Ref<const GameController>(this), load = _loadCount, action = std::move(action)] {
+        if (self && self->_loadCount == load) {
+            action();
+        }
+    };
 }

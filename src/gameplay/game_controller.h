@@ -162,6 +162,10 @@ private:
     void OpenWinUI() const;
     void LoseLevel();
     void Restart();
+    /// Runs `next` as an interstitial opens or fails, or at once when none is due.
+    void AfterInterstitial(const std::string& location, engine::Action next) const;
+    /// `action` for an ad or a popup to run later. It does nothing once another load has begun.
+    engine::Action ForThisLoad(engine::Action action) const;
 
     // The pieces.
     void ClearPieces();
@@ -193,7 +197,6 @@ private:
     ::LevelData levelData;
     ::GameState _gameState = ::GameState::SetUp;
     bool _isRestartPending = false;
-    /// Counts the loads, so that what an ad is to do afterwards cannot act on a later one.
     int _loadCount = 0;
     engine::LocalTime _startTime;
     std::chrono::microseconds _loseTime{0};

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "ads/ads_manager.h"
 #include "gameplay/boosters/booster_controller.h"
 #include "gameplay/game_controller.h"
 #include "gameplay/input_manager.h"
@@ -23,6 +24,12 @@ void GameController::OnTouchDown(std::span<const WorldTouch> touches) {
     }
     const glm::vec2 tap = touch->position;
 
+    const auto marker = std::ranges::find_if(
+        _rewardedHoles, [tap](const auto& candidate) { return candidate->IsTouched(tap); });
+    if (marker != _rewardedHoles.end()) {
+        UnlockHole(static_cast<int>(marker - _rewardedHoles.begin()));
+    }
+
     if (boosterController->IsActivating()) {
         const bool isBomb = boosterController->CurrentBooster() == BoosterType::Bomb;
         boosterController->FinishBooster(isBomb ? UseBomb(tap) : UseScrewDriver(tap));
@@ -37,6 +44,18 @@ void GameController::OnBoosterActivated(const std::any& /*payload*/) {
     if (_pickingScrewUp) {
         PutDown();
     }
+}
+
+void GameController::UnlockHole(int holeId) {
+    if (holeId >= std::ssize(_rewardedHoles)) {
+        return;
+    }
+    const auto removeMarker = [this, marker = _rewardedHoles[holeId]] {
+        if (std::erase(_rewardedHoles, marker) > 0) {
+            marker->UnPool();
+        }
+    };
+    AdsManager::Instance()->ShowRewardVideo("gameplay", "reward_hole", ForThisLoad(removeMarker));
 }
 
 bool GameController::UseBomb(glm::vec2 tap) {

@@ -1,3 +1,4 @@
+#include "engine/scene/scene_manager.h"
 #include "puzzle_test.h"
 
 namespace {
@@ -68,6 +69,30 @@ TEST_F(KeysAndBombsTest, ABombBlowsTheScrewsOutOfTheBarItStrikesEvenOneThatIsHel
     EXPECT_THAT(Puzzle().BarList(), testing::ElementsAre(&carrier));
     EXPECT_EQ(InPlay(PoolInstanceType::ExplosionFx), 0);
     EXPECT_EQ(TimesPlayed("boom"), 1);
+}
+
+TEST_F(KeysAndBombsTest, PiecesWithoutATemplateAreLeftOutAndTheRestPlaysOn) {
+    Launch();
+    engine::SceneManager::Instance().sceneLoaded.Add([](const std::string& /*name*/) {
+        if (const auto& pool = PoolManager::Instance()) {
+            std::erase_if(pool->objects, [](const PoolObject& entry) {
+                return entry.instanceType == PoolInstanceType::UShapedBar ||
+                       entry.instanceType == PoolInstanceType::HoleLock;
+            });
+        }
+    });
+    LevelSketch level = KeyLevel();
+    level.bars.insert(level.bars.begin(), {.type = BarType::UShapedBar});
+    level.bombBars = {{0, 0, 0}, {0, 0, 1}};
+    LoadLevel(level);
+
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("UShapedBar")));
+    ASSERT_EQ(Puzzle().BarList().size(), 1);
+    const auto bombs = PoolManager::Instance()->GetActiveListOf(PoolInstanceType::BombComponent);
+    ASSERT_EQ(bombs.size(), 1);
+    EXPECT_EQ(bombs[0]->Owner().Parent(), &Bar(0).Owner());
+    FreeTheBar();
+    EXPECT_TRUE(AwaitState(GameState::Complete));
 }
 
 } // namespace

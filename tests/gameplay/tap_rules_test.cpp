@@ -1,9 +1,12 @@
 #include <optional>
 
+#include "data/db_controller.h"
 #include "engine/scene/time.h"
+#include "gameplay/boosters/booster_controller.h"
 #include "gameplay/input_manager.h"
 #include "gameplay/pieces/screw.h"
 #include "puzzle_test.h"
+#include "support/ui_driver.h"
 
 namespace {
 
@@ -66,6 +69,43 @@ TEST_F(TapRulesTest, EachTapLiftsPlacesSwitchesOrDoesNothing) {
         EXPECT_EQ(HoleOf(screw), leftScrewEndsIn) << what;
         EXPECT_EQ(screw->Owner().Position(), Puzzle().HolePoint(leftScrewEndsIn)) << what;
         EXPECT_EQ(changed, leftScrewEndsIn != kLeft) << what;
+    }
+}
+
+TEST_F(TapRulesTest, AnArmedBoosterTakesTheNextTapAndIsSpentOnlyOnATarget) {
+    // Three bars cross at the origin: those on 2-3 and 4-5 lie on top. Hole 6 is locked.
+    LevelSketch level({{-3, 0}, {3, 0}, {0, 3}, {0, -3}, {-3, -3}, {3, 3}, {5, 0}}, {0, 1, 2, 3, 4, 5, 6});
+    level.Bar(0, 1, 2).Bar(2, 3, 3).Bar(4, 5, 3).lockedHoles = {{5, 6, 6}};
+    const struct {
+        const char* booster;
+        glm::vec2 tap;
+        std::vector<int> emptied;
+    } cases[] = {
+        {"ScrewDriver", {-3, 0.5F}, {0}}, {"ScrewDriver", {5, 0}, {}}, {"ScrewDriver", {0, 0}, {}},
+        {"Bomb", {0, 0}, {2, 3}},         {"Bomb", {2, 0}, {0, 1}},    {"Bomb", {-3, 3}, {}},
+    };
+    LoadLevel(20);
+    DBController::Instance()->SetBombBoostCount(10);
+    DBController::Instance()->SetScrewDriverBoostCount(10);
+    const auto stock = [] {
+        return BoosterCount(BoosterType::Bomb) + BoosterCount(BoosterType::ScrewDriver);
+    };
+
+    for (const auto& [booster, tap, emptied] : cases) {
+        SCOPED_TRACE(testing::Message() << booster << " at " << tap.x << ", " << tap.y);
+        LoadLevel(level);
+        const int before = stock();
+        TapHole(1);
+        support::ClickWhenReady(*this, std::string("Boosters/") + booster);
+        EXPECT_EQ(Puzzle().HeldScrew(), nullptr);
+
+        Tap(tap);
+        std::vector<int> empty{0, 1, 2, 3, 4, 5, 6};
+        std::erase_if(empty, [](int hole) { return Puzzle().ScrewInHole(hole) != nullptr; });
+        EXPECT_EQ(empty, emptied);
+        EXPECT_EQ(before - stock(), emptied.empty() ? 0 : 1);
+        EXPECT_FALSE(Puzzle().boosterController->IsActivating());
+        EXPECT_EQ(Puzzle().HeldScrew(), nullptr);
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace soak {
 
-/// One run of the game, in a forked process, since a process holds one game in its life. Its test failures are
-/// printed as usual. Start it while this process has no other thread.
+/// One run of the game, in a forked process, since a process holds one game in its life. Its test failures
+/// are printed as usual. Start it while this process has no other thread.
 class ChildRun {
 public:
     /// Sends the parent a line.

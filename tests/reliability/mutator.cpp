@@ -16,14 +16,40 @@ namespace {
 using engine::Json;
 using namespace std::string_view_literals;
 
-constexpr std::array kOddValues{
-    "0", "1", "-1", "0.45", "1e-30", "25", "100", "-100", "2147483647", "-2147483648", "4294967296",
-    "9223372036854775807", "-9223372036854775808", "18446744073709551615", "3e38", "1e300", "null", "true",
-    "false", "[]", "{}", "[[]]", "[null]", R"("")", R"("null")", R"("-1")", R"("{0} {} %n")", R"("../../x")",
-    R"("9999999999.0.1")", R"("\u0000\ud83d\ude00")"};
+constexpr std::array kOddValues{"0",
+                                "1",
+                                "-1",
+                                "0.45",
+                                "1e-30",
+                                "25",
+                                "100",
+                                "-100",
+                                "2147483647",
+                                "-2147483648",
+                                "4294967296",
+                                "9223372036854775807",
+                                "-9223372036854775808",
+                                "18446744073709551615",
+                                "3e38",
+                                "1e300",
+                                "null",
+                                "true",
+                                "false",
+                                "[]",
+                                "{}",
+                                "[[]]",
+                                "[null]",
+                                R"("")",
+                                R"("null")",
+                                R"("-1")",
+                                R"("{0} {} %n")",
+                                R"("../../x")",
+                                R"("9999999999.0.1")",
+                                R"("\u0000\ud83d\ude00")"};
 
-constexpr std::array kOddBytes{"\0"sv, "\xff"sv, "\xc3"sv, "\xef\xbb\xbf"sv, "\""sv, "\\"sv, "\n"sv, "\r\n"sv,
-                               ","sv,  "~"sv,    "."sv,    "-"sv,  "["sv, "{\"a\":"sv, "9"sv, "e9"sv, " "sv};
+constexpr std::array kOddBytes{
+    "\0"sv, "\xff"sv, "\xc3"sv, "\xef\xbb\xbf"sv, "\""sv, "\\"sv, "\n"sv, "\r\n"sv, ","sv, "~"sv,
+    "."sv,  "-"sv,    "["sv,    "{\"a\":"sv,      "9"sv,  "e9"sv, " "sv};
 
 void Collect(Json& node, std::vector<Json*>& nodes) {
     nodes.push_back(&node);

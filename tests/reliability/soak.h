@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-/// The tests of this folder are short and repeatable, unless scripts/soak runs them: it sets UNFASTEN_SOAK_SEED,
-/// which makes each one long, and UNFASTEN_SOAK_SECONDS, the time that each fuzzer gets.
+/// The tests of this folder are short and repeatable, unless scripts/soak runs them: it sets
+/// UNFASTEN_SOAK_SEED, which makes each one long, and UNFASTEN_SOAK_SECONDS, the time that each fuzzer gets.
 namespace soak {
 
 bool IsLong();

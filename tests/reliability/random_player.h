@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/base/latch.h"
+#include "reliability/soak.h"
+#include "support/puzzle_driver.h"
+
+namespace soak {
+
+/// Does at random whatever a player, the window and the ad network can do, and fails the test when the game
+/// breaks one of its promises.
+class RandomPlayer {
+public:
+    /// The game must have reached its game scene.
+    explicit RandomPlayer(support::PuzzleDriver& game);
+
+    /// Ends with `ProveItGoesOn`, as does every stretch of some thousand frames on the way.
+    void Play(std::uint64_t frames);
+
+    int Wins() const { return _wins; }
+
+private:
+    void Act();
+    void Wait(int frames);
+
+    // The player.
+    void MoveAScrew();
+    void TapAHole();
+    void TapAnywhere();
+    void ClickAControl();
+    void BlowUpBars();
+    void JumpToALevel();
+    void RefillOrEmptyThePurse();
+
+    // The world around the game.
+    void TogglePause();
+    void ToggleFocus();
+    void Resize();
+    void JumpTheClock();
+    void ChangeTheAdNetwork();
+    void ScheduleLateAds();
+    void ScheduleLateAd(services::FullScreenAdEvents& events, const engine::Event<>* reward);
+
+    // The promises.
+    void OnCoins(int coins);
+    void CheckStockAndLog();
+
+    /// Lets the world calm down, closes whatever is open, and requires a level in which a screw can be
+    /// lifted.
+    void ProveItGoesOn();
+    bool DismissSomething();
+    bool LiftsAScrewAfterAReplay();
+
+    support::PuzzleDriver& _game;
+    Dice _dice;
+    engine::Hold _pause;
+
+    std::multimap<std::uint64_t, engine::Action> _lateAdEvents; ///< By the frame in which they are due.
+    int _interstitialShows = 0;
+    int _rewardedShows = 0;
+
+    int _coins = 0;
+    bool _isFillingThePurse = false;
+    bool _isLevelPaid = false;
+    bool _isDayPaid = false;
+    int _wins = 0;
+
+    /// The owner of this player's listeners.
+    struct Presence : engine::Object {
+    } _presence;
+};
+
+} // namespace soak
