@@ -71,7 +71,8 @@ TEST_F(LevelFlowTest, AWinOpensThePanelAfterTheRatePopupOrAnInterstitialWhereOne
 }
 
 TEST_F(LevelFlowTest, TheCountdownLosesTheLevelOnTimeAndOnlyTimedLevelsShowIt) {
-    for (const auto& [seconds, text, ticks] : {std::tuple(1, "00:01", 10), {5, "00:05", 51}}) {
+    // The first tick falls within the load, and in single precision 5 s takes 51 ticks to run out.
+    for (const auto& [seconds, text, ticks] : {std::tuple(1, "00:01", 11), {5, "00:05", 52}}) {
         LoadLevel(Timed(seconds));
         EXPECT_EQ(ShownText("Countdown"), text);
         RunFrames(6 * ticks - 1);
@@ -109,6 +110,7 @@ TEST_F(LevelFlowTest, ExtraTimeIsOneMinuteAndWinsAtOnceIfTheLastBarFellMeanwhile
 
 TEST_F(LevelFlowTest, EachStartFailureAndWinIsReportedOnce) {
     settings.dataWarehouseUrl = "https://warehouse.example";
+    http.Answer("warehouse.example", 200);
     LoadLevel(Timed(4));
     RunFrames(5);
     fakes.analytics.events.Take();
@@ -134,7 +136,7 @@ TEST_F(LevelFlowTest, EachStartFailureAndWinIsReportedOnce) {
 
     ASSERT_TRUE(AwaitThreads([this] { return http.Requests("/level-log").size() == 3; }));
     const auto logs = http.Requests("/level-log");
-    const auto isPass = [](const auto& request) { return request.body.find("Pass") != std::string::npos; };
+    const auto isPass = [](const auto& request) { return request.body->find("Pass") != std::string::npos; };
     EXPECT_EQ(std::ranges::count_if(logs, isPass), 1);
 }
 

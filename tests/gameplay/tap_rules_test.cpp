@@ -73,9 +73,9 @@ TEST_F(TapRulesTest, EachTapLiftsPlacesSwitchesOrDoesNothing) {
 }
 
 TEST_F(TapRulesTest, AnArmedBoosterTakesTheNextTapAndIsSpentOnlyOnATarget) {
-    // Three bars cross at the origin: those on 2-3 and 4-5 lie on top. Hole 6 is locked.
+    // Three bars cross at the origin: the one on 2-3 lies on top. Hole 6 is locked.
     LevelSketch level({{-3, 0}, {3, 0}, {0, 3}, {0, -3}, {-3, -3}, {3, 3}, {5, 0}}, {0, 1, 2, 3, 4, 5, 6});
-    level.Bar(0, 1, 2).Bar(2, 3, 3).Bar(4, 5, 3).lockedHoles = {{5, 6, 6}};
+    level.Bar(0, 1, 2).Bar(2, 3, 3).Bar(4, 5, 1).lockedHoles = {{5, 6, 6}};
     const struct {
         const char* booster;
         glm::vec2 tap;

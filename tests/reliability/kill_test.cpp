@@ -14,7 +14,6 @@
 #include "reliability/soak.h"
 #include "support/fake_services.h"
 #include "support/level_sketch.h"
-#include "support/solution.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
 #include "ui/ui_controller.h"
@@ -39,13 +38,15 @@ struct Progress {
 
     static Progress FromLine(const std::string& line) {
         Progress progress;
-        std::istringstream(line) >> progress.coins >> progress.level >> progress.highestLevel >> progress.since;
+        std::istringstream(line) >> progress.coins >> progress.level >> progress.highestLevel >>
+            progress.since;
         return progress;
     }
 
     static Progress Now() {
         const DBController& store = *DBController::Instance();
-        return {store.Coin(), store.CurrentLevel(), store.HighestLevel(), Clock::now().time_since_epoch().count()};
+        return {store.Coin(), store.CurrentLevel(), store.HighestLevel(),
+                Clock::now().time_since_epoch().count()};
     }
 };
 
@@ -53,7 +54,9 @@ struct Progress {
 engine::Host HostOnDisk(const std::filesystem::path& folder) {
     auto assets = std::make_unique<support::FakeAssets>();
     const std::string freeFall = FormatLevel(support::LevelSketch({{-2, -17}, {2, -17}}, {}).Bar(0, 1));
-    for (int level = support::LevelCount(); level > 0; --level) {
+    constexpr int kLevels = 9;
+    assets->Replace(LevelResourceName(kLevels + 1) + ".json", std::nullopt);
+    for (int level = 1; level <= kLevels; ++level) {
         assets->Replace(LevelResourceName(level) + ".json", freeFall);
     }
     engine::Host host{.application = {"org.example.Unfasten", "Unfasten", "1.4.0", folder}};
@@ -66,8 +69,8 @@ engine::Host HostOnDisk(const std::filesystem::path& folder) {
     return host;
 }
 
-/// Claims win after win, pausing now and then so that everything is saved. It says the progress that it found,
-/// and then each new one. Any error or warning, such as one about a damaged file, ends it.
+/// Claims win after win, pausing now and then so that everything is saved. It says the progress that it
+/// found, and then each new one. Any error or warning, such as one about a damaged file, ends it.
 void PlayUntilKilled(const std::filesystem::path& folder, const soak::ChildRun::Say& say) {
     const support::LogCapture log;
     engine::Engine core(HostOnDisk(folder));

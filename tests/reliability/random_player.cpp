@@ -14,7 +14,6 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/coin_reward_amount.h"
 #include "gameplay/pieces/play_bar.h"
-#include "support/solution.h"
 #include "support/ui_driver.h"
 
 namespace soak {
@@ -149,7 +148,7 @@ void RandomPlayer::BlowUpBars() {
 
 void RandomPlayer::JumpToALevel() {
     if (Puzzle().GameState() == GameState::Playing && support::IsClickable("Replay")) {
-        _game.LoadLevel(1 + _dice.Below(support::LevelCount()));
+        _game.LoadLevel(1 + _dice.Below(Puzzle().coinRewardAmount->amount.size()));
     }
 }
 

@@ -52,6 +52,7 @@ void PlayOneLevel(support::PuzzleDriver& game, const Inputs& inputs) {
     game.settings.dataWarehouseUrl = "https://warehouse.example";
     game.settings.abConfigUrl = "https://config.example";
     game.settings.geolocationUrl = "https://location.example";
+    game.http.Answer("warehouse.example", 200);
     game.http.Answer("config.example", 200, inputs.configAnswer);
     game.http.Answer("location.example", 200, inputs.locationAnswer);
     game.Launch();
@@ -79,7 +80,8 @@ Inputs RecordARun() {
         support::PuzzleDriver game;
         PlayOneLevel(game, {});
         game.core.Quit();
-        const std::string progress = engine::FileCipher(kKeyFile).Open(game.files.Read(kProgressFile).value());
+        const std::string progress =
+            engine::FileCipher(kKeyFile).Open(game.files.Read(kProgressFile).value());
         say(engine::FormatJson(engine::ParseJson(progress)));
         say(engine::FormatJson(engine::ParseJson(game.files.Read(kSdkFile).value())));
     });
@@ -99,7 +101,7 @@ void FuzzStart(std::string Inputs::*input) {
         soak::ChildRun child([&](const soak::ChildRun::Say& /*say*/) {
             support::PuzzleDriver game(1, Store(inputs));
             PlayOneLevel(game, inputs);
-            for (auto& e : game.log.Errors()) { if (FILE* f = fopen("/tmp/pz_errors.txt", "a")) { fprintf(f, "%s\n", e.substr(0,150).c_str()); fclose(f); } } // PROBE
+            EXPECT_THAT(game.log.Errors(), testing::Each(testing::HasSubstr("is damaged")));
         });
         EXPECT_TRUE(child.Succeeds());
     });

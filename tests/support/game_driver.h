@@ -21,6 +21,8 @@ public:
                       useLocalServices ? services::MakeLocalServices() : fakes.TakeServices());
     }
 
+    bool IsLaunched() const { return _game.has_value(); }
+
     app::Settings settings;
 
     /// The outside services, unless `useLocalServices` is set. Their ads are over within a frame.

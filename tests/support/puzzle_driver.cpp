@@ -37,12 +37,13 @@ bool PuzzleDriver::AwaitState(GameState state, engine::Seconds limit) {
 }
 
 void PuzzleDriver::EnterGameScene() {
-    if (!GameController::Instance()) {
+    if (!IsLaunched()) {
         // Asking uses the day up, so that the daily panel stays out of the way.
         DailyReward::IsNewDay();
         Launch();
     }
-    if (!RunUntil([] { return GameController::Instance() && Puzzle().Level() != 0; })) {
+    const auto hasLevel = [] { return GameController::Instance() && Puzzle().Level() != 0; };
+    if (!(useLocalServices ? AwaitThreads(hasLevel) : RunUntil(hasLevel))) {
         throw std::runtime_error("The game did not reach its first level");
     }
 }
