@@ -105,8 +105,8 @@ ROBOT_GRILLE = panel(0, 0, 1.5, 0.7, 0.15, "{dark}") + "".join(
     panel(x, 0, 0.28, 0.54, 0.06, CREAM) for x in (-0.51, -0.17, 0.17, 0.51)
 )
 
-ROBOT_TRACKS = panel(0, 0, 7.4, 1.45, 0.72, "{dark}") + "".join(
-    oval(x, 0, 0.64, 0.64, "#d5dde6") + oval(x, 0, 0.22, 0.22, "#7f8c9b") for x in (-3, -1.5, 0, 1.5, 3)
+ROBOT_TRACKS = panel(0, 0, 8.1, 1.45, 0.72, "{dark}") + "".join(
+    oval(x, 0, 0.64, 0.64, "#d5dde6") + oval(x, 0, 0.22, 0.22, "#7f8c9b") for x in (-3.3, -1.65, 0, 1.65, 3.3)
 )
 
 SHAPES = [
@@ -169,5 +169,5 @@ SHAPES = [
         line("M-0.3 -1.6L-0.3 -0.8M0.05 -1.6L0.05 -0.8M0.8 -0.2L1.6 -0.2M0.8 0.1L1.6 0.1", "{shade}"),
     ),
     Shape("level25_mouth", box(2, 0.65, 0.6), ROBOT_GRILLE),
-    Shape("level25_bottom", box(4, 1, 1), ROBOT_TRACKS),
+    Shape("level25_bottom", box(4.35, 1, 1), ROBOT_TRACKS),
 ]

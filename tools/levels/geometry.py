@@ -65,7 +65,7 @@ def faults(level, name):
 def bar_faults(level, bar, name):
     outline = bar.outline()
     holes = level.holes_of(bar)
-    if not any(hole in level.screws for hole in holes):
+    if not holes:
         yield "no screw holds the bar"
     for hole in holes:
         if depth(outline, hole) < HOLE_RADIUS + WALL:

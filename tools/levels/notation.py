@@ -33,7 +33,6 @@ class Bar:
     size: complex = 0
     flip: bool = False
     bomb: complex | None = None
-    empty_holes: list = field(default_factory=list)
 
     def _mirror(self, point):
         return -point.conjugate() if self.flip else point
@@ -75,7 +74,7 @@ class Level:
     def holes_of(self, bar):
         """A bar has a hole wherever a screw passes through it."""
         outline = bar.outline()
-        return [hole for hole in self.holes if hole in bar.empty_holes or hole in self.screws and depth(outline, hole) > 0]
+        return [hole for hole in self.holes if hole in self.screws and depth(outline, hole) > 0]
 
     def bounds(self):
         """The lower left and upper right corners of all there is, widened to be symmetric about x = 0."""
@@ -98,7 +97,7 @@ class Copy:
         return (-point.conjugate() if self.flip else point) * turned(self.turn) + self.shift
 
     def point(self, text):
-        text = text.rstrip("!?")
+        text = text.rstrip("!")
         if "@" in text:
             radius, degrees = map(float, text.split("@"))
             return self.place(GRID * radius * turned(degrees))
@@ -144,9 +143,7 @@ def read_bar(level, line, kind, layer, words, copy):
     if "bomb" in options:
         bar.bomb = copy.point(options["bomb"])
     for text in points:
-        if text.endswith("?"):
-            bar.empty_holes.append(level.hole(copy.point(text)))
-        elif not text.endswith("!"):
+        if not text.endswith("!"):
             level.screw(copy.point(text))
     level.bars.append(bar)
 
