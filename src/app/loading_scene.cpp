@@ -43,7 +43,8 @@ void AddNamePlate(GameObject& parent, glm::vec2 position) {
 
 void AddTitle(GameObject& canvas) {
     constexpr glm::vec2 kMarkPosition{0, 170};
-    AddImage(canvas, "ui/rays", kMarkPosition, {620, 620}).color = theme::kMist.WithAlpha(0.3F);
+    constexpr engine::Color kRayTint = engine::Color::Hex(0x48d8ff, 0.3F);
+    AddImage(canvas, "ui/rays", kMarkPosition, {620, 620}).color = kRayTint;
     AddImage(canvas, "logo/mark", kMarkPosition);
     AddNamePlate(canvas, {0, -60});
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/game.h"
+#include "engine/platform/curl_http_client.h"
 #include "services/local/local_services.h"
 #include "support/fake_services.h"
 #include "support/test_engine.h"
@@ -23,6 +24,12 @@ public:
 
     bool IsLaunched() const { return _game.has_value(); }
 
+    /// Ends the game as closing the window does. The engine stays, to be asked what was stored.
+    void Close() { _game.reset(); }
+
+    /// Sends requests over the network in place of `http`, for a test with a `LoopbackServer`.
+    void UseRealNetwork() { _network.emplace(std::make_unique<engine::CurlHttpClient>()); }
+
     app::Settings settings;
 
     /// The outside services, unless `useLocalServices` is set. Their ads are over within a frame.
@@ -32,6 +39,7 @@ public:
     bool useLocalServices = false;
 
 private:
+    std::optional<engine::Installed<engine::HttpClient>> _network;
     std::optional<app::Game> _game;
 };
 
