@@ -19,11 +19,11 @@ constexpr float kMinLoadTime = 0.6F;
 
 /// The name stands on a bar with a screw at each end. One screw works loose, and the bar dips.
 void AddNamePlate(GameObject& parent, glm::vec2 position) {
-    constexpr glm::vec2 kSize{448, 112};
-    constexpr glm::vec2 kLeftScrew{-178, 3};
-    constexpr glm::vec2 kRightScrew{178, 3};
-    constexpr float kNameWidth = 290;
-    constexpr float kNameFont = 64;
+    constexpr glm::vec2 kSize{400, 104};
+    constexpr glm::vec2 kLeftScrew{-158, 3};
+    constexpr glm::vec2 kRightScrew{158, 3};
+    constexpr float kNameWidth = 256;
+    constexpr float kNameFont = 58;
     constexpr float kDipDegrees = -6;
     constexpr engine::Seconds kLoosening = 0.35s;
 
@@ -43,8 +43,7 @@ void AddNamePlate(GameObject& parent, glm::vec2 position) {
 
 void AddTitle(GameObject& canvas) {
     constexpr glm::vec2 kMarkPosition{0, 170};
-    constexpr engine::Color kRayTint = engine::Color::Hex(0x48d8ff, 0.3F);
-    AddImage(canvas, "ui/rays", kMarkPosition, {620, 620}).color = kRayTint;
+    AddImage(canvas, "logo/rays", kMarkPosition, {620, 620}).SetAlpha(0.25F);
     AddImage(canvas, "logo/mark", kMarkPosition);
     AddNamePlate(canvas, {0, -60});
 }
