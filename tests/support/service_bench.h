@@ -12,10 +12,10 @@ class ServiceBench : public TestEngine {
 public:
     ServiceBench() { app::RegisterManagers({}); }
 
-    /// Starts the event layer and runs until the service has answered.
+    /// Starts the event layer and runs until an answer of the service has taken effect.
     void StartAnalytics() {
         BaseTracking::Instance()->Init();
-        RunFrames();
+        RunFrames(2);
     }
 
     FakeServices fakes;
