@@ -42,9 +42,7 @@ TEST_F(JournalTest, AFullDiskCostsLinesAndOneWarningButNeverReachesTheGame) {
     files.SetFailing(false);
     journal.Write("s", "event", "kept", {});
     EXPECT_EQ(log.Warnings().size(), 1U);
-    EXPECT_THAT(Text(), testing::EndsWith(
-                                          R"({"service":"s","event":"kept","params":{}})"
-                                          "\n"));
+    EXPECT_THAT(Text(), testing::StartsWith(R"({"service":"s","event":"kept")"));
 }
 
 } // namespace

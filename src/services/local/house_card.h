@@ -14,11 +14,11 @@ namespace services {
 /// all but the banner carry a `HouseCard`.
 namespace house_templates {
 
-inline constexpr std::string_view kBanner = "Services/Banner";
-inline constexpr std::string_view kInterstitial = "Services/Interstitial";
-inline constexpr std::string_view kRewarded = "Services/Rewarded";
-inline constexpr std::string_view kAppOpen = "Services/AppOpen";
-inline constexpr std::string_view kConsentForm = "Services/ConsentForm";
+inline constexpr std::string_view kBanner = "House Banner";
+inline constexpr std::string_view kInterstitial = "House Interstitial";
+inline constexpr std::string_view kRewarded = "House Rewarded";
+inline constexpr std::string_view kAppOpen = "House AppOpen";
+inline constexpr std::string_view kConsentForm = "House ConsentForm";
 
 /// A new object from one of them, which outlasts scene loads. Null when the template is not registered.
 engine::GameObject* Instantiate(std::string_view name);
