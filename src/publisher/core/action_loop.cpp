@@ -18,7 +18,8 @@ engine::Routine ActionLoop::Run() {
 }
 
 void ActionLoop::RunDue() {
-    for (const std::shared_ptr<TAction>& action : actionQueue.Clear()) {
+    _pass = actionQueue.Clear(std::move(_pass));
+    for (const std::shared_ptr<TAction>& action : _pass) {
         if (!action->CanInvoke()) {
             action->Schedule();
         } else if (action->MayBlock()) {
@@ -27,6 +28,7 @@ void ActionLoop::RunDue() {
             action->Invoke();
         }
     }
+    _pass.clear();
 }
 
 } // namespace publisher

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/routine.h"
 #include "publisher/core/t_action.h"
@@ -20,6 +21,10 @@ public:
     /// One pass: starts each action that may run, on a pool thread unless it cannot block, and keeps the
     /// others.
     void RunDue();
+
+private:
+    /// Kept between passes, so that an idle pass allocates nothing.
+    std::vector<std::shared_ptr<TAction>> _pass;
 };
 
 } // namespace publisher

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "publisher/core/lock_map.h"
 
@@ -37,9 +38,9 @@ public:
         return TryGet(key) == value;
     }
 
-    Map Snapshot() const {
+    std::vector<std::pair<K, V>> Snapshot() const {
         const std::scoped_lock lock(_mutex);
-        return _entries;
+        return {_entries.begin(), _entries.end()};
     }
 
     /// Replaces the value by `function(std::optional<V>)` and answers that; none removes the key.

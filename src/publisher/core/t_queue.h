@@ -36,10 +36,10 @@ public:
         return oldest;
     }
 
-    /// Takes everything out, oldest first.
-    std::vector<T> Clear() {
+    /// Takes everything out, oldest first. An earlier answer may be handed back in to have its memory reused.
+    std::vector<T> Clear(std::vector<T> taken = {}) {
         const std::scoped_lock lock(_mutex);
-        std::vector<T> taken(std::make_move_iterator(_items.begin()), std::make_move_iterator(_items.end()));
+        taken.assign(std::make_move_iterator(_items.begin()), std::make_move_iterator(_items.end()));
         _items.clear();
         return taken;
     }
