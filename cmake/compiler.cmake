@@ -16,6 +16,8 @@ set(UNFASTEN_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -
 if(UNFASTEN_SANITIZERS)
   add_compile_options(-Og -g1 -fno-omit-frame-pointer -fsanitize=${UNFASTEN_SANITIZERS} -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  # Asio's queues are guarded by mutexes. Its fences add nothing to that, and the thread sanitizer rejects them.
+  add_compile_definitions(BOOST_ASIO_DISABLE_FENCED_BLOCK)
   add_link_options(-fsanitize=${UNFASTEN_SANITIZERS})
 endif()
 

@@ -1,8 +1,5 @@
 #include "publisher/core/workers.h"
 
-// The pool's queue is guarded by a mutex. Asio's fences add nothing to that, and the thread sanitizer rejects
-// them.
-#define BOOST_ASIO_DISABLE_FENCED_BLOCK
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 
