@@ -1,5 +1,6 @@
 #include "app/screens/house_cards.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,15 +19,18 @@ using services::HouseCard;
 
 constexpr engine::Seconds kRewardedWatchTime = 3s;
 
+/// Turns the golden rays the teal of the game's background.
+constexpr engine::Color kRaysTint = engine::Color::Hex(0x2058ff, 0.8F);
+
 constexpr float kCardHeight = 560;
 constexpr float kTextWidth = 350;
 constexpr glm::vec2 kPicturePosition{0, 115};
 constexpr glm::vec2 kButtonPosition{0, -205};
 
-/// A sheet on a shade that takes all input.
+/// A sheet on a background that hides the game and takes all input.
 struct Card {
     HouseCard& card;
-    engine::Image& shade;
+    GameObject& background;
     Panel panel;
 
     void CloseOn(engine::Button& button, bool accepted = false) const {
@@ -36,11 +40,18 @@ struct Card {
 
 Card BuildCard(GameObject& root, std::string title) {
     root.AddComponent<engine::Canvas>(theme::kOutsideOrder).capturesInput = true;
-    GameObject& shade = AddDimmer(root, "Shade");
-    const Panel panel = AddPanel(shade, std::move(title), kCardHeight);
+    GameObject& background = AddDimmer(root, "Background");
+    background.GetComponent<engine::Image>().color = theme::kNight;
+    AddImage(background, "ui/rays", {0, 0}, {1300, 1300}).color = kRaysTint;
+    const Panel panel = AddPanel(background, std::move(title), kCardHeight);
     panel.body.SetLocalScale({0.85F, 0.85F});
     engine::tween::Scale(panel.body, 1, 0.25s).WithEase(engine::Ease::OutBack).InRealTime();
-    return {root.AddComponent<HouseCard>(), shade.GetComponent<engine::Image>(), panel};
+    return {root.AddComponent<HouseCard>(), background, panel};
+}
+
+void AddPicture(GameObject& parent, const std::string& sprite, glm::vec2 position, float height) {
+    const glm::vec2 size = engine::Sprite::Load(sprite)->PixelSize();
+    AddImage(parent, sprite, position, size * (height / size.y));
 }
 
 /// The mark that tells an ad from the game.
@@ -50,22 +61,19 @@ void AddAdTag(GameObject& parent, glm::vec2 position, float scale) {
     tag.SetLocalScale({scale, scale});
 }
 
-/// A card that hides the game and says what it stands in for.
+/// A card that says what it stands in for.
 Card BuildAdCard(GameObject& root, std::string title, const std::string& picture) {
     const Card ad = BuildCard(root, std::move(title));
-    ad.shade.color = theme::kNight;
-    GameObject& shade = ad.shade.Owner();
-    AddAdTag(shade, {-86, 410}, 0.85F);
-    AddLabel(shade, "Placeholder", {36, 410}, 170, theme::kBodyFont, theme::kMist);
-    AddLabel(shade, "No ad network is connected,\nso this card stands in for an ad.", {0, -375},
+    AddAdTag(ad.background, {-86, 410}, 0.85F);
+    AddLabel(ad.background, "Placeholder", {36, 410}, 170, theme::kBodyFont, theme::kMist);
+    AddLabel(ad.background, "No ad network is connected,\nso this card stands in for an ad.", {0, -375},
              theme::kPanelWidth, theme::kSmallFont, theme::kMist);
 
     constexpr glm::vec2 kWellSize{kTextWidth, 210};
     constexpr float kPictureHeight = 150;
     AddTile(ad.panel.body, kPicturePosition, kWellSize, theme::kWell);
     AddImage(ad.panel.body, "ui/rays", kPicturePosition, {kWellSize.y, kWellSize.y});
-    const glm::vec2 size = engine::Sprite::Load(picture)->PixelSize();
-    AddImage(ad.panel.body, picture, kPicturePosition, size * (kPictureHeight / size.y));
+    AddPicture(ad.panel.body, picture, kPicturePosition, kPictureHeight);
     return ad;
 }
 
@@ -78,29 +86,35 @@ void BuildTipCard(GameObject& root, std::string title, const std::string& pictur
 }
 
 void BuildInterstitial(GameObject& root) {
-    BuildTipCard(root, "Short Break", "pieces/booster_screwdriver",
+    BuildTipCard(root, "Short break", "pieces/booster_screwdriver",
                  "Out of free holes? The screwdriver takes any screw off the board.");
 }
 
 void BuildAppOpen(GameObject& root) {
-    BuildTipCard(root, "Welcome Back", "logo/mark", "Every screw is just where you left it.");
+    BuildTipCard(root, "Welcome back", "logo/mark", "Every screw is just where you left it.");
 }
 
-/// Answers the part that fills.
-engine::Image& AddProgressBar(GameObject& parent, glm::vec2 position) {
-    constexpr glm::vec2 kSize{300, 44};
-    AddPill(parent, position, kSize + 10.0F).color = theme::kWell;
-    engine::Image& fill = AddPill(parent, position, kSize);
+/// A bar that fills as the card is watched. The fill starts as a dot, so that both its ends stay round.
+void AddProgressBar(GameObject& parent, glm::vec2 position, HouseCard& card) {
+    constexpr glm::vec2 kFull{440, 44};
+    constexpr float kRim = 12;
+    constexpr float kScale = 0.7F;
+
+    engine::Image& track = AddPill(parent, position, kFull + kRim);
+    track.color = theme::kWell;
+    track.Owner().SetLocalScale({kScale, kScale});
+    engine::Image& fill = AddPill(track.Owner(), {-kFull.x / 2, 0}, {kFull.y, kFull.y});
     fill.color = theme::kProgress;
-    fill.SetFillAmount(0);
-    return fill;
+    fill.Rect().pivot.x = 0;
+    card.onProgress.Add(
+        [&fill, kFull](float done) { fill.Rect().size.x = std::lerp(kFull.y, kFull.x, done); });
 }
 
 void BuildRewarded(GameObject& root) {
-    const Card ad = BuildAdCard(root, "Free Reward", "ui/gift");
+    const Card ad = BuildAdCard(root, "Free reward", "ui/gift");
     GameObject& body = ad.panel.body;
     engine::Text& status = AddLabel(body, "Watch to the end to earn it", {0, -35}, kTextWidth);
-    engine::Image& progress = AddProgressBar(body, {0, -102});
+    AddProgressBar(body, {0, -102}, ad.card);
     engine::Button& skip = AddTextButton(body, "Skip", ButtonKind::Blue, kButtonPosition).button;
     engine::Button& collect = AddTextButton(body, "Collect", ButtonKind::Green, kButtonPosition).button;
     collect.Owner().SetActive(false);
@@ -108,7 +122,6 @@ void BuildRewarded(GameObject& root) {
     ad.CloseOn(collect);
 
     ad.card.watchTime = kRewardedWatchTime;
-    ad.card.onProgress.Add({&progress, &engine::Image::SetFillAmount});
     ad.card.onWatched.Add([&status, &skip, &collect] {
         status.text = "The reward is yours!";
         skip.Owner().SetActive(false);
@@ -117,9 +130,9 @@ void BuildRewarded(GameObject& root) {
 }
 
 void BuildConsentForm(GameObject& root) {
-    const Card form = BuildCard(root, "Your Privacy");
+    const Card form = BuildCard(root, "Your privacy");
     GameObject& body = form.panel.body;
-    AddImage(body, "ui/padlock", {0, 172}, engine::Sprite::Load("ui/padlock")->PixelSize() * 2.0F);
+    AddPicture(body, "ui/padlock", {0, 168}, 104);
     AddParagraph(body, "Ads keep this game free. May they be chosen to suit your interests?", {0, 50},
                  {kTextWidth, 110});
     AddLabel(body, "The game is the same either way.", {0, -38}, kTextWidth, theme::kSmallFont,
