@@ -33,28 +33,6 @@ std::array<glm::vec2, 4> CornersOf(const SDL_Rect& area) {
              {area.x, area.y + area.h}}};
 }
 
-struct Bounds {
-    glm::vec2 min;
-    glm::vec2 max;
-};
-
-Bounds BoundsOf(const SDL_Rect& area, const Affine& toScreen) {
-    const glm::vec2 half = glm::vec2(area.w, area.h) / 2.0F;
-    const glm::vec2 center = toScreen.Point(glm::vec2(area.x, area.y) + half);
-    const glm::vec2 reach = glm::abs(toScreen.xAxis) * half.x + glm::abs(toScreen.yAxis) * half.y;
-    return {center - reach, center + reach};
-}
-
-bool IsOffScreen(const Bounds& bounds, glm::vec2 screenSize) {
-    return bounds.max.x <= 0 || bounds.max.y <= 0 || bounds.min.x >= screenSize.x ||
-           bounds.min.y >= screenSize.y;
-}
-
-bool FillsScreen(const Bounds& bounds, glm::vec2 screenSize) {
-    return bounds.min.x <= 0 && bounds.min.y <= 0 && bounds.max.x >= screenSize.x &&
-           bounds.max.y >= screenSize.y;
-}
-
 SDL_Color BytesOf(const Color& color) {
     const auto byte = [](float channel) {
         return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
@@ -72,25 +50,19 @@ Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _pictures(render
 
 void Painter::Paint(const DrawList& list) {
     _pictures.BeginFrame(list.worldToScreen.xAxis.x / kPixelsPerUnit);
-    _quads.clear();
+    _quads.Begin(list.screenSize);
     for (const DrawCommand& command : list.Commands()) {
         std::visit([&](const auto& one) { Add(list, one); }, command);
     }
 
-    const auto ground = std::find_if(_quads.rbegin(), _quads.rend(), [&](const Quad& quad) {
-        return quad.opaque && FillsScreen(BoundsOf(quad.area, quad.toScreen), list.screenSize);
-    });
-    if (ground == _quads.rend()) {
+    if (!_quads.FillsScreen()) {
         const SDL_Color background = BytesOf(list.background);
         SDL_SetRenderDrawColor(&_renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&_renderer);
-    } else {
-        _quads.erase(_quads.begin(), std::prev(ground.base()));
     }
-    for (const Quad& quad : _quads) {
-        if (!IsOffScreen(BoundsOf(quad.area, quad.toScreen), list.screenSize)) {
-            Draw(quad);
-        }
+    ChooseFilters();
+    for (const Quad& quad : _quads.Quads()) {
+        Draw(quad);
     }
     _pictures.EndFrame(list.screenSize);
 }
@@ -102,15 +74,19 @@ void Painter::Add(const DrawList& list, const SpriteCommand& command) {
 }
 
 void Painter::Add(const DrawList& list, const RectangleCommand& command) {
-    Affine toScreen = list.worldToScreen * command.placement *
-                      Affine{{command.size.x, 0}, {0, command.size.y}, -command.size / 2.0F};
-    const bool upright = IsUpright(toScreen);
-    if (upright) {
-        const glm::vec2 corner = NearestPixel(toScreen.origin);
-        const glm::vec2 size = NearestPixel(toScreen.Point({1, 1})) - corner;
-        toScreen = {{size.x, 0}, {0, size.y}, corner};
+    const Affine toScreen = list.worldToScreen * command.placement *
+                            Affine{{command.size.x, 0}, {0, command.size.y}, -command.size / 2.0F};
+    if (!IsUpright(toScreen)) {
+        _quads.Add({.area = {0, 0, 1, 1}, .toScreen = toScreen, .color = command.color});
+        return;
     }
-    _quads.push_back({nullptr, {0, 0, 1, 1}, toScreen, command.color, upright && command.color.a >= 1});
+    const auto onScreen = [&](glm::vec2 corner) -> glm::ivec2 {
+        return glm::clamp(NearestPixel(toScreen.Point(corner)), glm::vec2(0), glm::vec2(list.screenSize));
+    };
+    const glm::ivec2 corner = glm::min(onScreen({0, 0}), onScreen({1, 1}));
+    const glm::ivec2 size = glm::abs(onScreen({1, 1}) - onScreen({0, 0}));
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+    _quads.Add({.area = area, .color = command.color, .aligned = true}, area);
 }
 
 void Painter::Add(const DrawList& list, const TextCommand& command) {
@@ -141,13 +117,25 @@ void Painter::AddPicture(const PictureCache::Found& found, const Affine& placeme
                          {0, direction.y},
                          NearestPixel(quad.toScreen.Point(middle) - middle * direction)};
         quad.area = {1, 1, picture.size.x, picture.size.y};
-        quad.opaque = picture.opaque && tint.a >= 1;
+        quad.aligned = true;
     }
     if (fill < 1) {
         quad.area.w =
             1 - quad.area.x + static_cast<int>(std::lround(static_cast<float>(picture.size.x) * fill));
     }
-    _quads.push_back(quad);
+    _quads.Add(quad, picture.core);
+}
+
+// Smoothing is slow, and of no use to aligned quads. A texture has one filter for all of a frame's quads.
+void Painter::ChooseFilters() const {
+    for (const bool aligned : {true, false}) {
+        for (const Quad& quad : _quads.Quads()) {
+            if (quad.picture != nullptr && quad.aligned == aligned) {
+                SDL_SetTextureScaleMode(quad.picture->texture.get(),
+                                        aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            }
+        }
+    }
 }
 
 void Painter::Draw(const Quad& quad) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/quad_list.h"
 #include "engine/render/sdl_handles.h"
 
 namespace engine {
@@ -23,27 +22,19 @@ public:
     void ForgetPictures() { _pictures.Clear(); }
 
 private:
-    /// A rectangle of a picture, or of plain colour, on its way to the screen.
-    struct Quad {
-        const Picture* picture = nullptr;
-        SDL_Rect area{}; ///< In the picture's texture.
-        Affine toScreen; ///< From the texture's pixels.
-        Color color;
-        bool opaque = false;
-    };
-
     void Add(const DrawList& list, const SpriteCommand& command);
     void Add(const DrawList& list, const RectangleCommand& command);
     void Add(const DrawList& list, const TextCommand& command);
     void AddPicture(const PictureCache::Found& found, const Affine& placement, glm::vec2 topLeft, Color tint,
                     float fill);
+    void ChooseFilters() const;
     void Draw(const Quad& quad);
     void DrawInSoftware(const Quad& quad);
 
     SDL_Renderer& _renderer;
     bool _isSoftware = false;
     PictureCache _pictures;
-    std::vector<Quad> _quads;
+    QuadList _quads;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <boost/container_hash/hash.hpp>
@@ -52,9 +53,37 @@ bool IsCloser(glm::ivec2 candidate, glm::ivec2 best, glm::ivec2 wanted) {
     return (candidate.x * candidate.y < best.x * best.y) == Covers(best, wanted);
 }
 
-bool IsOpaque(const Bitmap& bitmap) {
-    return std::all_of(bitmap.Row(0), bitmap.Row(bitmap.Size().y),
-                       [](Pixel pixel) { return pixel.a == 255; });
+/// An opaque rectangle around the middle of a bitmap with a clear margin: as many rows as are opaque for
+/// nearly the width of the middle one.
+SDL_Rect CoreOf(const Bitmap& bitmap) {
+    const glm::ivec2 middle = bitmap.Size() / 2;
+    const auto opaqueColumns = [&](int y) {
+        const auto isOpaque = [](Pixel pixel) { return pixel.a == 255; };
+        const Pixel* row = bitmap.Row(y);
+        const Pixel* first =
+            std::find_if_not(std::reverse_iterator(row + middle.x), std::reverse_iterator(row), isOpaque)
+                .base();
+        return std::pair<int, int>(first - row,
+                                   std::find_if_not(row + middle.x, bitmap.Row(y + 1), isOpaque) - row);
+    };
+
+    auto [left, right] = opaqueColumns(middle.y);
+    if (left == right) {
+        return {};
+    }
+    const int leastWidth = std::max(1, (right - left) * 15 / 16);
+    std::array<int, 2> ends{middle.y, middle.y};
+    for (const int step : {-1, 1}) {
+        for (int& y = ends[step < 0 ? 0 : 1];; y += step) {
+            const auto [first, last] = opaqueColumns(y + step);
+            if (std::min(right, last) - std::max(left, first) < leastWidth) {
+                break;
+            }
+            left = std::max(left, first);
+            right = std::min(right, last);
+        }
+    }
+    return {left, ends[0], right - left, ends[1] - ends[0] + 1};
 }
 
 } // namespace
@@ -156,8 +185,7 @@ const Picture& PictureCache::Upload(std::size_t subject, glm::ivec2 resolution, 
                                                     framed.Size().x, framed.Size().y),
                                   "Cannot create a texture"));
     SDL_UpdateTexture(texture.get(), nullptr, framed.Row(0), framed.Pitch());
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return _pictures.Add(subject, {std::move(texture), bitmap.Size(), resolution, IsOpaque(bitmap)},
+    return _pictures.Add(subject, {std::move(texture), bitmap.Size(), resolution, CoreOf(framed)},
                          framed.Bytes() + kTextureOverhead);
 }
 

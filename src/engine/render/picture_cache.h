@@ -19,7 +19,7 @@ struct Picture {
     TextureHandle texture; ///< Null when the picture could not be made.
     glm::ivec2 size{0, 0};
     glm::ivec2 resolution{0, 0}; ///< What it was made for: a sprite's size, or a text's font size in steps.
-    bool opaque = false;
+    SDL_Rect core{};             ///< A part of the texture that is wholly opaque; it may be empty.
 };
 
 /// Makes and keeps the textures that commands are drawn with.
