@@ -1,4 +1,6 @@
 #include <numeric>
+#include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -11,6 +13,7 @@
 #include "samples.h"
 #include "stage.h"
 #include "support/level_sketch.h"
+#include "support/solution.h"
 
 namespace bench {
 namespace {
@@ -18,7 +21,6 @@ namespace {
 /// A round lasts for as long as bars that were set in motion keep moving.
 constexpr int kFramesPerRound = 60;
 constexpr int kRounds = 9;
-constexpr double kFrameMilliseconds = 1000.0 / 60;
 
 double PerFrame(Samples& rounds) {
     return rounds.Median() / kFramesPerRound;
@@ -68,41 +70,44 @@ Figure Simulate() {
 
 Figure Draw() {
     Stage stage(Stage::Output::Window);
-    stage.SetAlwaysDrawing(true);
     BareWindow bare;
     const int level = HeaviestLevel();
-    Samples game;
+    int frames = 0;
     Samples floor;
-    for (int round = 0; round < kRounds; ++round) {
-        stage.SetInMotion(level);
-        game.Time([&] { stage.RunFrames(kFramesPerRound); });
+    // Times `play`, and then the bare loop for as many frames as it has shown.
+    const auto compare = [&](Samples& game, const auto& play) {
+        stage.showing.count = 0;
+        game.Time(play);
         floor.Time([&] {
-            for (int frame = 0; frame < kFramesPerRound; ++frame) {
+            for (int frame = 0; frame < stage.showing.count; ++frame) {
                 bare.DrawFrame();
             }
         });
-    }
-    return {game.Median() / floor.Median(),
-            fmt::format("{:.2f} ms a frame; one texture {:.2f} ms; renderer {}", PerFrame(game),
-                        PerFrame(floor), bare.RendererName())};
-}
+        frames += stage.showing.count;
+    };
 
-Figure Load() {
-    Stage stage(Stage::Output::Window);
-    Samples all;
-    std::pair<double, int> slowest;
-    for (const int level : ShippedLevels()) {
-        Samples load;
-        load.Time([&] {
-            stage.Game().LoadLevel(level);
-            stage.RunFrames();
-        });
-        all.Add(load.Median());
-        slowest = std::max(slowest, {load.Median(), level});
-        stage.RunFrames(10);
+    Samples collapse;
+    for (int round = 0; round < kRounds; ++round) {
+        stage.SetInMotion(level);
+        compare(collapse, [&] { stage.RunFrames(kFramesPerRound); });
     }
-    return {slowest.first / kFrameMilliseconds, fmt::format("{:.1f} ms for level {}; the median is {:.1f} ms",
-                                                            slowest.first, slowest.second, all.Median())};
+    const double worstCase = collapse.Total() / std::exchange(floor, {}).Total();
+    frames = 0;
+
+    Samples game;
+    stage.Game().LoadLevel(level);
+    for (const support::Move& move : support::Solution::Load(level).moves) {
+        compare(game, [&] {
+            if (!stage.Game().MoveScrew(move.from, move.to)) {
+                throw std::runtime_error("The level's solution does not play");
+            }
+            stage.Game().RunFor(engine::Seconds(move.wait));
+        });
+    }
+    return {game.Total() / floor.Total(),
+            fmt::format("{:.2f} ms a frame; one texture {:.2f} ms; renderer {}; with half the screws pulled "
+                        "at once the ratio is {:.2f}",
+                        game.Total() / frames, floor.Total() / frames, bare.RendererName(), worstCase)};
 }
 
 Figure Idle() {
@@ -113,7 +118,7 @@ Figure Idle() {
     Samples redrawn;
     for (int round = 0; round < kRounds; ++round) {
         for (const bool always : {false, true}) {
-            stage.SetAlwaysDrawing(always);
+            stage.showing.always = always;
             (always ? redrawn : resting).Time([&] { stage.RunFrames(kFramesPerRound); });
         }
     }

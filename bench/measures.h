@@ -4,18 +4,20 @@
 
 // Each starts a game, and so needs a process of its own. Unless it says otherwise, a measure plays the
 // heaviest level and counts the processor time of all threads, a software rasteriser's too: other work on the
-// machine disturbs that least. The game and its floor take turns, and a ratio is that of their medians.
+// machine disturbs that least. The game and its floor take turns, so that both meet the same machine.
 
 namespace bench {
 
 /// A frame without drawing, bars swinging, over bare Box2D stepping the same bodies.
 Figure Simulate();
 
-/// A whole frame in a window, bars swinging, over a bare loop that copies one full-window texture.
+/// The mean drawn frame, simulation included, while the level's solution is played, over a bare loop that
+/// copies one full-window texture.
 Figure Draw();
 
-/// The slowest level, from its file to the end of its first drawn frame, in 60 Hz frames. The levels come in
-/// the order of play, each for the first time; what only a run's first level costs is part of `Launch`.
+/// The slowest level, in real time from its file to the end of its first drawn frame, in 60 Hz frames. The
+/// levels come in the order of play, each new to its process, and each counts with its best of several
+/// processes. What only the first level of a run costs is part of `Launch`.
 Figure Load();
 
 /// Real time from the start of the process to a playable level, over that to a bare window's first frame

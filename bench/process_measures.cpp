@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +19,7 @@ constexpr double kCounterMilliseconds = 1000;
 
 struct Report {
     double launchMilliseconds = 0;
+    std::vector<double> loadMilliseconds;
     std::vector<double> residentMegabytes;
 };
 
@@ -57,6 +59,8 @@ private:
         for (std::string line; std::getline(lines, line);) {
             if (line.starts_with("ready ")) {
                 report.launchMilliseconds = std::stod(line.substr(line.find(' '))) - start;
+            } else if (line.starts_with("load ")) {
+                report.loadMilliseconds.push_back(std::stod(line.substr(line.find(' '))));
             } else if (line.starts_with("resident ")) {
                 report.residentMegabytes.push_back(std::stod(line.substr(line.find(' '))));
             }
@@ -69,6 +73,23 @@ private:
 };
 
 } // namespace
+
+Figure Load() {
+    constexpr double kFrameMilliseconds = 1000.0 / 60;
+    const std::vector<int> levels = ShippedLevels();
+    const Probes probes;
+    std::vector<double> best(levels.size(), INFINITY);
+    for (int round = 0; round < 7; ++round) {
+        probes.Game({levels.front()});
+        std::ranges::transform(best, probes.Game(levels).loadMilliseconds, best.begin(),
+                               [](double a, double b) { return std::min(a, b); });
+    }
+    const auto slowest = std::ranges::max_element(best);
+    return {
+        *slowest / kFrameMilliseconds,
+        fmt::format("{:.1f} ms for level {}; the mean is {:.1f} ms", *slowest, levels[slowest - best.begin()],
+                    std::accumulate(best.begin(), best.end(), 0.0) / static_cast<double>(best.size()))};
+}
 
 Figure Launch() {
     const support::TestEngine forAssets;
@@ -87,7 +108,6 @@ Figure Launch() {
 }
 
 Figure Memory() {
-    const support::TestEngine forAssets;
     const Probes probes;
     const double game = std::ranges::max(probes.Game(ShippedLevels()).residentMegabytes);
     const double floor = probes.Bare().residentMegabytes.at(0);
@@ -97,7 +117,6 @@ Figure Memory() {
 Figure Growth() {
     constexpr std::size_t kEarly = 100;
     constexpr std::size_t kLate = 2000;
-    const support::TestEngine forAssets;
     const std::vector<int> shipped = ShippedLevels();
     std::vector<int> levels;
     for (std::size_t load = 0; load < kLate; ++load) {

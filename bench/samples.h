@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <numeric>
 #include <vector>
 
 namespace bench {
@@ -22,6 +23,8 @@ public:
         std::ranges::sort(_readings);
         return _readings.at(_readings.size() / 2);
     }
+
+    double Total() const { return std::accumulate(_readings.begin(), _readings.end(), 0.0); }
 
 private:
     std::vector<double> _readings;

@@ -1,33 +1,35 @@
 #include "stage.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/io/resources.h"
 #include "gameplay/pieces/screw.h"
+#include "support/solution.h"
 
 namespace bench {
 namespace {
 
-/// A display that can be made to ask for every frame.
-class EagerDisplay : public engine::Display {
+class WatchedDisplay : public engine::Display {
 public:
-    EagerDisplay(std::unique_ptr<Display> display, const bool& isEager)
-        : _display(std::move(display)), _isEager(isEager) {}
+    WatchedDisplay(std::unique_ptr<Display> display, Stage::Showing& showing)
+        : _display(std::move(display)), _showing(showing) {}
 
-    void Show(const engine::DrawList& frame) override { _display->Show(frame); }
-    bool IsStale() const override { return _isEager || _display->IsStale(); }
+    void Show(const engine::DrawList& frame) override {
+        ++_showing.count;
+        _display->Show(frame);
+    }
+
+    bool IsStale() const override { return _showing.always || _display->IsStale(); }
 
 private:
     std::unique_ptr<Display> _display;
-    const bool& _isEager;
+    Stage::Showing& _showing;
 };
 
-std::optional<std::string> LevelText(int level) {
-    return engine::Resources::Instance().LoadText(LevelResourceName(level));
-}
-
 std::size_t WeightOf(int level) {
-    const LevelData data = ParseLevel(LevelText(level).value());
+    const LevelData data =
+        ParseLevel(engine::Resources::Instance().LoadText(LevelResourceName(level)).value());
     std::size_t weight = data.bars.size();
     for (const BarData& bar : data.bars) {
         weight += bar.holes.size();
@@ -38,10 +40,8 @@ std::size_t WeightOf(int level) {
 } // namespace
 
 std::vector<int> ShippedLevels() {
-    std::vector<int> levels;
-    for (int level = 1; LevelText(level); ++level) {
-        levels.push_back(level);
-    }
+    std::vector<int> levels(support::LevelCount());
+    std::iota(levels.begin(), levels.end(), 1);
     return levels;
 }
 
@@ -77,7 +77,7 @@ void Stage::SetInMotion(int level) {
 
 std::unique_ptr<engine::Display> Stage::OpenDisplay() {
     _window.emplace("Unfasten benchmark", engine::Window::Sync::None);
-    return std::make_unique<EagerDisplay>(_window->CreateDisplay(), _alwaysDrawing);
+    return std::make_unique<WatchedDisplay>(_window->CreateDisplay(), showing);
 }
 
 } // namespace bench

@@ -9,10 +9,10 @@
 
 namespace bench {
 
-/// The numbers of all shipped levels. It needs an engine, as does `HeaviestLevel`.
+/// The numbers of all shipped levels.
 std::vector<int> ShippedLevels();
 
-/// The level with the most bars and holes.
+/// The level with the most bars and holes. It needs an engine.
 int HeaviestLevel();
 
 /// The game at its first level, on a clock that moves by one frame a frame.
@@ -30,13 +30,15 @@ public:
     /// a second. The frames that build the level have been run.
     void SetInMotion(int level);
 
-    /// Has each frame drawn, changed or not.
-    void SetAlwaysDrawing(bool always) { _alwaysDrawing = always; }
+    struct Showing {
+        bool always = false; ///< Has each frame shown, changed or not.
+        int count = 0;
+    };
+    Showing showing;
 
 private:
     std::unique_ptr<engine::Display> OpenDisplay();
 
-    bool _alwaysDrawing = false;
     std::optional<engine::Window> _window;
     support::PuzzleDriver _game;
 };

@@ -5,10 +5,12 @@
 #include "app/folders.h"
 #include "app/game.h"
 #include "data/db_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "gameplay/game_controller.h"
 #include "report.h"
 #include "services/local/local_services.h"
+#include "ui/daily/daily_reward.h"
 
 namespace {
 
@@ -29,9 +31,14 @@ private:
         bench::ReportReady();
 
         for (const int level : _levels) {
+            co_await engine::NextFrame();
+            const double start = bench::MillisecondsNow();
             DBController::Instance()->SetCurrentLevel(level);
             GameController::Instance()->LoadLevel(level);
-            co_await engine::NextFrame();
+            co_await engine::WaitForEndOfFrame();
+            // The level's bodies are built in the next physics step.
+            engine::Physics::Instance().Step();
+            std::cout << "load " << bench::MillisecondsNow() - start << '\n';
             co_await engine::NextFrame();
             bench::ReportResidentMemory();
         }
@@ -50,8 +57,10 @@ int main(int argc, char** argv) {
         levels.push_back(std::stoi(argv[i]));
     }
 
-    engine::Window window(app::kProductName);
+    engine::Window window(app::kProductName, engine::Window::Sync::None);
     engine::Engine core(app::DesktopHost(window, app::FindAssets(std::nullopt), argv[1]));
+    window.SetIcon(*engine::Sprite::Load("logo/mark"));
+    DailyReward::IsNewDay(); // Asking uses the day up, so that no panel covers the levels.
     const app::Game game(core, {}, services::MakeLocalServices());
     engine::GameObject& probe = engine::World::Instance().Create("Probe");
     engine::World::KeepAcrossScenes(probe);

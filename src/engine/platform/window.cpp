@@ -94,8 +94,9 @@ void Window::State::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
         break;
+    case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-        painter.ForgetPictures();
+        painter.ForgetTextures();
         hasLostContent = true;
         break;
     case SDL_TEXTINPUT:

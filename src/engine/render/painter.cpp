@@ -49,22 +49,68 @@ Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _pictures(render
 }
 
 void Painter::Paint(const DrawList& list) {
+    const bool isSameGround =
+        list.screenSize == glm::ivec2(_screen.w, _screen.h) && list.background == _background;
+    if (!isSameGround) {
+        _screen = {0, 0, list.screenSize.x, list.screenSize.y};
+        _background = list.background;
+        _keptFrame.reset();
+    }
+    LayOut(list);
+
+    // Copying the kept frame to the screen costs about as much as drawing a third of the screen.
+    const SDL_Rect change = isSameGround ? _quads.DifferenceFrom(_formerQuads) : _screen;
+    const bool isSmall = 3 * change.w * change.h < 2 * _screen.w * _screen.h;
+    _isKeptFrameCurrent = isSmall && PaintThroughKeptFrame(change);
+    if (!_isKeptFrameCurrent) {
+        PaintWithin(_screen);
+    }
+    _pictures.EndFrame(list.screenSize);
+}
+
+void Painter::ForgetTextures() {
+    _pictures.Clear();
+    _screen = {};
+}
+
+void Painter::LayOut(const DrawList& list) {
     _pictures.BeginFrame(list.worldToScreen.xAxis.x / kPixelsPerUnit);
+    std::swap(_quads, _formerQuads);
     _quads.Begin(list.screenSize);
     for (const DrawCommand& command : list.Commands()) {
         std::visit([&](const auto& one) { Add(list, one); }, command);
     }
-
-    if (!_quads.FillsScreen()) {
-        const SDL_Color background = BytesOf(list.background);
-        SDL_SetRenderDrawColor(&_renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(&_renderer);
-    }
     ChooseFilters();
-    for (const Quad& quad : _quads.Quads()) {
-        Draw(quad);
+}
+
+/// Answers false when the renderer cannot draw into a texture.
+bool Painter::PaintThroughKeptFrame(SDL_Rect change) {
+    if (!_keptFrame) {
+        _keptFrame.reset(
+            SDL_CreateTexture(&_renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, _screen.w, _screen.h));
     }
-    _pictures.EndFrame(list.screenSize);
+    if (!_isKeptFrameCurrent) {
+        change = _screen;
+    }
+    if (!_keptFrame || SDL_SetRenderTarget(&_renderer, _keptFrame.get()) != 0) {
+        return false;
+    }
+    SDL_RenderSetClipRect(&_renderer, &change);
+    PaintWithin(change);
+    SDL_SetRenderTarget(&_renderer, nullptr);
+    SDL_RenderCopy(&_renderer, _keptFrame.get(), nullptr, &_screen);
+    return true;
+}
+
+void Painter::PaintWithin(const SDL_Rect& part) {
+    if (!_quads.FillsScreen()) {
+        Draw({.area = part, .color = _background.WithAlpha(1), .opaque = true});
+    }
+    for (const Quad& quad : _quads.Quads()) {
+        if (const SDL_Rect reach = quad.Reach(); SDL_HasIntersection(&reach, &part) == SDL_TRUE) {
+            Draw(quad);
+        }
+    }
 }
 
 void Painter::Add(const DrawList& list, const SpriteCommand& command) {
@@ -139,12 +185,16 @@ void Painter::ChooseFilters() const {
 }
 
 void Painter::Draw(const Quad& quad) {
-    const SDL_BlendMode blending = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode blending = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
     glm::vec2 textureSize{1, 1};
     if (quad.picture != nullptr) {
         texture = quad.picture->texture.get();
-        textureSize = quad.picture->size + 2;
+        textureSize = quad.picture->textureSize;
+        // A software driver stalls to compile each new combination of filter and blending; three will do.
+        SDL_ScaleMode filter = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(texture, &filter);
+        blending = filter == SDL_ScaleModeNearest ? blending : SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(texture, blending);
         if (_isSoftware) {
             DrawInSoftware(quad);

@@ -8,6 +8,8 @@
 namespace engine {
 
 /// Draws lists with an SDL renderer of any kind, which must outlive it.
+///
+/// While only a part of the screen changes, it keeps the frame in a texture and redraws just that part.
 class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer);
@@ -19,7 +21,7 @@ public:
     bool CanImprove() const { return _pictures.HasBorrowed(); }
 
     /// For when the renderer has lost its textures.
-    void ForgetPictures() { _pictures.Clear(); }
+    void ForgetTextures();
 
 private:
     void Add(const DrawList& list, const SpriteCommand& command);
@@ -27,6 +29,9 @@ private:
     void Add(const DrawList& list, const TextCommand& command);
     void AddPicture(const PictureCache::Found& found, const Affine& placement, glm::vec2 topLeft, Color tint,
                     float fill);
+    void LayOut(const DrawList& list);
+    bool PaintThroughKeptFrame(SDL_Rect change);
+    void PaintWithin(const SDL_Rect& part);
     void ChooseFilters() const;
     void Draw(const Quad& quad);
     void DrawInSoftware(const Quad& quad);
@@ -34,7 +39,14 @@ private:
     SDL_Renderer& _renderer;
     bool _isSoftware = false;
     PictureCache _pictures;
+
+    SDL_Rect _screen{};
+    Color _background;
     QuadList _quads;
+    QuadList _formerQuads;
+
+    TextureHandle _keptFrame;
+    bool _isKeptFrameCurrent = false;
 };
 
 } // namespace engine

@@ -15,11 +15,11 @@ namespace engine {
 namespace {
 
 /// With its margin, a picture fits the textures of any graphics card.
-constexpr float kLargestSide = 4094;
+constexpr float kLargestSide = 4093;
 constexpr float kFontStepsPerPixel = 8;
 
 /// The budgets, in screens' worth of pixels.
-constexpr std::size_t kPictureScreens = 6;
+constexpr std::size_t kPictureScreens = 4;
 constexpr std::size_t kSourceScreens = 3;
 
 /// Roughly what a driver keeps beside a texture's pixels.
@@ -185,7 +185,8 @@ const Picture& PictureCache::Upload(std::size_t subject, glm::ivec2 resolution, 
                                                     framed.Size().x, framed.Size().y),
                                   "Cannot create a texture"));
     SDL_UpdateTexture(texture.get(), nullptr, framed.Row(0), framed.Pitch());
-    return _pictures.Add(subject, {std::move(texture), bitmap.Size(), resolution, CoreOf(framed)},
+    return _pictures.Add(subject,
+                         {std::move(texture), framed.Size(), bitmap.Size(), resolution, CoreOf(framed)},
                          framed.Bytes() + kTextureOverhead);
 }
 
@@ -202,7 +203,7 @@ Bitmap PictureCache::Compose(const SpriteCommand& command, std::span<const Cutou
         bitmap = NineSlice(Source(sprite, WholePixels(sprite.PixelSize() * scale)),
                            WholePixels(sprite.Border() * scale), size);
     } else {
-        bitmap = cutouts.empty() ? Rasterize(sprite, size) : Source(sprite, size);
+        bitmap = Rasterize(sprite, size);
     }
     for (const Cutout& cutout : cutouts) {
         const glm::vec2 center = glm::vec2(size) / 2.0F + cutout.center * density * glm::vec2(1, -1);

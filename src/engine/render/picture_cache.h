@@ -17,6 +17,7 @@ namespace engine {
 /// A sprite or a text as a texture, with a clear margin of one pixel around its `size`.
 struct Picture {
     TextureHandle texture; ///< Null when the picture could not be made.
+    glm::ivec2 textureSize{0, 0};
     glm::ivec2 size{0, 0};
     glm::ivec2 resolution{0, 0}; ///< What it was made for: a sprite's size, or a text's font size in steps.
     SDL_Rect core{};             ///< A part of the texture that is wholly opaque; it may be empty.
@@ -68,7 +69,7 @@ private:
 
     SDL_Renderer& _renderer;
     BudgetCache<Picture> _pictures;
-    BudgetCache<Bitmap> _sources; ///< Rasterised sprites from which many pictures are cut or sliced.
+    BudgetCache<Bitmap> _sources; ///< Nine-sliced sprites and cutouts, from which many pictures are made.
     std::vector<std::size_t> _missed;
     std::vector<std::size_t> _missedBefore;
     float _usualDensity = 1;

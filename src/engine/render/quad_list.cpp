@@ -1,5 +1,6 @@
 #include "engine/render/quad_list.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -57,6 +58,18 @@ void AddAround(std::vector<Quad>& quads, Quad quad, const SDL_Rect& hole) {
 
 } // namespace
 
+SDL_Rect Quad::Reach() const {
+    // The software renderer rounds both the size and the place of what it turns.
+    const int slack = aligned ? 0 : 3;
+    const SDL_Rect bounds = BoundsOf(area, toScreen);
+    return {bounds.x - slack, bounds.y - slack, bounds.w + 2 * slack, bounds.h + 2 * slack};
+}
+
+bool Quad::operator==(const Quad& other) const {
+    return picture == other.picture && SDL_RectEquals(&area, &other.area) == SDL_TRUE &&
+           toScreen == other.toScreen && color == other.color;
+}
+
 void QuadList::Begin(glm::ivec2 screenSize) {
     _screen = {0, 0, screenSize.x, screenSize.y};
     _quads.clear();
@@ -79,6 +92,30 @@ void QuadList::Add(const Quad& quad, const SDL_Rect& core) {
     _fillsScreen = _fillsScreen || PixelsIn(hidden) == PixelsIn(_screen);
     _quads.push_back(solid);
     AddAround(_quads, quad, solid.area);
+}
+
+SDL_Rect QuadList::DifferenceFrom(const QuadList& other) const {
+    SDL_Rect difference{};
+    const auto include = [&](const Quad& quad) {
+        const SDL_Rect reach = Overlap(quad.Reach(), _screen);
+        SDL_UnionRect(&difference, &reach, &difference);
+    };
+
+    // Quads are paired off in order. Where a pair differs, the list with more left has gained one.
+    std::span<const Quad> mine = _quads;
+    std::span<const Quad> theirs = other._quads;
+    while (!mine.empty() || !theirs.empty()) {
+        const bool match = !mine.empty() && !theirs.empty() && mine.front() == theirs.front();
+        const bool takeMine = match || mine.size() >= theirs.size();
+        const bool takeTheirs = match || theirs.size() >= mine.size();
+        for (auto [list, take] : {std::pair(&mine, takeMine), std::pair(&theirs, takeTheirs)}) {
+            if (take && !match) {
+                include(list->front());
+            }
+            *list = list->subspan(take ? 1 : 0);
+        }
+    }
+    return difference;
 }
 
 void QuadList::Hide(const SDL_Rect& hidden) {

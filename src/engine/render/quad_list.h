@@ -20,6 +20,11 @@ struct Quad {
     Color color;
     bool aligned = false; ///< Its pixels are the screen's, at most mirrored.
     bool opaque = false;
+
+    /// The pixels of the screen that drawing it may touch.
+    SDL_Rect Reach() const;
+
+    bool operator==(const Quad& other) const;
 };
 
 /// The quads of a frame, back to front, without what cannot be seen. Where no graphics card helps, a frame
@@ -35,6 +40,9 @@ public:
 
     /// Whether the quads leave nothing of the screen's former content.
     bool FillsScreen() const { return _fillsScreen; }
+
+    /// A rectangle of the screen outside which both lists give the same pixels; empty when they are equal.
+    SDL_Rect DifferenceFrom(const QuadList& other) const;
 
 private:
     /// Takes a rectangle of the screen out of the quads so far, as far as that is simple.

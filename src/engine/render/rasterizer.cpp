@@ -116,7 +116,8 @@ void CutOut(Bitmap& target, const Bitmap& shape, glm::vec2 center) {
 
 Bitmap WithMargin(const Bitmap& source) {
     const glm::ivec2 size = source.Size();
-    Bitmap framed(size + 2);
+    const auto framedLength = [](int length) { return length + (std::has_single_bit(length + 2U) ? 3 : 2); };
+    Bitmap framed({framedLength(size.x), framedLength(size.y)});
     for (int y = 0; y < size.y; ++y) {
         Pixel* row = framed.Row(y + 1);
         std::copy_n(source.Row(y), size.x, row + 1);

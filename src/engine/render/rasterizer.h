@@ -20,6 +20,7 @@ Bitmap NineSlice(const Bitmap& source, glm::ivec2 border, glm::ivec2 size);
 void CutOut(Bitmap& target, const Bitmap& shape, glm::vec2 center);
 
 /// `source` in a clear margin of one pixel, into which its edges fade when it is drawn at an angle.
+/// A side is never a power of two, for which a software driver would stall to compile more shaders.
 Bitmap WithMargin(const Bitmap& source);
 
 } // namespace engine

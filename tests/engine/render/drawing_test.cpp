@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/snapshot.h"
@@ -110,6 +111,55 @@ TEST_F(Drawing, ATurnedSpriteHasSoftEdgesWithoutADarkFringe) {
     const std::span pixels(picture.Row(0), picture.Row(picture.Size().y));
     EXPECT_GT(std::ranges::count_if(pixels, [](Pixel pixel) { return pixel.g > 30 && pixel.g < 225; }), 60);
     EXPECT_GE(std::ranges::min(pixels, {}, &Pixel::r).r, 245);
+}
+
+TEST_F(Drawing, AnOpaqueSpriteHidesJustWhatLiesBehindIt) {
+    const auto halves =
+        Svg(R"(<rect width="40" height="40" fill="#f00"/><rect width="20" height="40" fill="#0f0"/>)");
+    auto& behind = Spawn<SpriteRenderer>(halves);
+    behind.size = glm::vec2(10, 10);
+    behind.flipX = true;
+    auto& cover = Spawn<SpriteRenderer>(Svg(R"(<rect width="40" height="40" rx="10" fill="#00f"/>)"));
+    cover.size = glm::vec2(4, 4);
+    cover.Owner().SetPosition({2, 1});
+
+    EXPECT_THAT(Seen({{2, 1}, {2, 2.95F}, {3.95F, 2.95F}, {4.05F, 1}, {-0.05F, 1}, {-2, 1}, {2, -1.05F}}),
+                ElementsAre(kBlue, kBlue, kGreen, kGreen, kRed, kRed, kGreen));
+}
+
+TEST_F(Drawing, RedrawingOnlyWhatChangedGivesThePictureOfAFreshStart) {
+    Bitmap screen(Screen::Instance().Size());
+    const SurfaceHandle surface = SurfaceOver(screen);
+    const RendererHandle target(SDL_CreateSoftwareRenderer(surface.get()));
+    Painter painter(*target);
+
+    Spawn<SpriteRenderer>(Square(kBlue)).size = glm::vec2(6, 6);
+    GameObject& moved = Spawn<SpriteRenderer>(Square(kRed)).Owner();
+    auto& other = Spawn<SpriteRenderer>(Square(kGreen));
+    other.Owner().SetPosition({0.5F, 0});
+    const std::function<void()> changes[] = {
+        [] {},
+        [] {},
+        [&] { moved.SetLocalRotation(30); },
+        [&] { other.SetSortingOrder(-1); },
+        [&] {
+            moved.SetPosition({3, 3});
+        },
+        [&] { other.SetSortingOrder(1); },
+        [&] { other.color.a = 0.5F; },
+        [&] { moved.SetActive(false); },
+        [&] { Camera::Main()->background = Color::Hex(kRed); },
+        [&] { moved.SetActive(true); },
+    };
+    DrawList list;
+    for (const auto& change : changes) {
+        change();
+        Renderer::Instance().Collect(list);
+        painter.Paint(list);
+        SDL_RenderFlush(target.get());
+        EXPECT_TRUE(std::equal(screen.Row(0), screen.Row(screen.Size().y), TakeSnapshot().Row(0)))
+            << &change - changes;
+    }
 }
 
 TEST_F(Drawing, AParticleBurstIsDrawnForItsLifetime) {
