@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -41,6 +43,16 @@ public:
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// Pictures of a megabyte come and go with each level. Left alone, the C library hands their memory back to the
+/// system, and touching it afresh takes longer than drawing the pictures.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+#endif
+}
+
 /// The default size, or as much of it as the desktop has room for.
 glm::ivec2 FirstSize() {
     constexpr int kTitleBarHeight = 48;
@@ -69,6 +81,7 @@ struct Window::State {
               SDL_CreateRenderer(window.get(), -1, sync == Sync::Monitor ? SDL_RENDERER_PRESENTVSYNC : 0),
               "Cannot draw in the window")),
           painter(*renderer) {
+        KeepFreedMemory();
         SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     }
 

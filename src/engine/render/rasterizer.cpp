@@ -42,7 +42,7 @@ std::vector<Tap> SliceTaps(int sourceLength, int border, int length) {
 }
 
 /// Mixes two channels with each multiplication.
-Pixel Mix(Pixel from, Pixel to, std::uint32_t weight) {
+inline Pixel Mix(Pixel from, Pixel to, std::uint32_t weight) {
     constexpr std::uint32_t kPair = 0x00FF00FF;
     const auto a = std::bit_cast<std::uint32_t>(from);
     const auto b = std::bit_cast<std::uint32_t>(to);
