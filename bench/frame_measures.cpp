@@ -1,5 +1,6 @@
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <fmt/core.h>
@@ -128,21 +129,36 @@ Figure Idle() {
 
 Figure Allocations() {
     constexpr int kFrames = 5 * kFramesPerRound;
+    constexpr int kShift = 7;
     Stage stage(Stage::Output::Window);
-    stage.SetInMotion(HeaviestLevel());
-    const std::string& countdown = support::PuzzleDriver::Puzzle().timeText->text;
-    std::size_t most = 0;
-    std::size_t total = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const std::string shown = countdown;
-        const std::size_t before = AllocationCount();
-        stage.RunFrames();
-        if (countdown == shown) {
-            most = std::max(most, AllocationCount() - before);
-            total += AllocationCount() - before;
+    const int level = HeaviestLevel();
+    const auto events = [&] {
+        const GameController& puzzle = support::PuzzleDriver::Puzzle();
+        const auto isLocked = [&](glm::vec3 lock) { return puzzle.IsHoleLocked(static_cast<int>(lock.z)); };
+        return std::tuple(puzzle.timeText->text, stage.Game().audio.played.size(),
+                          std::ranges::count_if(puzzle.LevelData().lockedHoles, isLocked));
+    };
+
+    // The second run is shifted against the timers that belong to no level, so that they fall due in other
+    // frames.
+    std::vector<std::size_t> fewest(kFrames, SIZE_MAX);
+    int allocatingFrames = 0;
+    for (int run = 0; run < 2; ++run) {
+        stage.RunFrames(kShift);
+        stage.SetInMotion(level);
+        allocatingFrames = 0;
+        for (std::size_t& least : fewest) {
+            const auto eventsBefore = events();
+            const std::size_t before = AllocationCount();
+            stage.RunFrames();
+            const std::size_t count = AllocationCount() - before;
+            allocatingFrames += count > 0 ? 1 : 0;
+            least = std::min(least, events() == eventsBefore ? count : 0);
         }
     }
-    return {static_cast<double>(most), fmt::format("{} in {} frames", total, kFrames)};
+    return {static_cast<double>(std::ranges::max(fewest)),
+            fmt::format("with timers, sounds and keys counted in, {} of {} frames allocate", allocatingFrames,
+                        kFrames)};
 }
 
 Figure Scaling() {

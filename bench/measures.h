@@ -27,7 +27,8 @@ Figure Launch();
 /// Frames with the board at rest, over the same frames each redrawn.
 Figure Idle();
 
-/// The most uses of `new` in any drawn frame, bars swinging, in which the countdown's text stays the same.
+/// The most uses of `new` in a drawn frame, bars swinging, in which no timer is due, no sound starts and no
+/// lock opens.
 Figure Allocations();
 
 /// The most resident megabytes while every level is played in turn, above those of a bare window.

@@ -43,8 +43,8 @@ public:
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-/// Pictures of a megabyte come and go with each level. Left alone, the C library hands their memory back to the
-/// system, and touching it afresh takes longer than drawing the pictures.
+/// Pictures of a megabyte come and go with each level. Left alone, the C library hands their memory back to
+/// the system, and touching it afresh takes longer than drawing the pictures.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
