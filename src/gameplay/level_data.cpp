@@ -1,9 +1,11 @@
 #include "gameplay/level_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include <fmt/core.h>
+#include <glm/geometric.hpp>
 
 #include "engine/base/enum_name.h"
 #include "engine/io/json_record.h"
@@ -72,6 +74,21 @@ void CheckBar(const std::string& field, const BarData& bar, bool isBoard) {
               [](const std::string& hole, glm::vec2 centre) { CheckVector(hole, centre); });
 }
 
+/// The cost of bars that lie within each other grows with the square of their number.
+void CheckNoPile(const std::vector<BarData>& bars) {
+    constexpr float kPileRadius = 1;
+    constexpr int kLargestPile = 4;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const auto isInPile = [&bar = bars[i]](const BarData& other) {
+            return other.layer == bar.layer && glm::distance(other.position, bar.position) < kPileRadius;
+        };
+        if (std::ranges::count_if(bars, isInPile) > kLargestPile) {
+            Refuse(fmt::format("bars[{}].position", i),
+                   fmt::format("more than {} bars of one layer lie on this spot", kLargestPile));
+        }
+    }
+}
+
 void CheckLevel(const LevelData& level) {
     const std::size_t holeCount = level.board.holes.size();
     const auto checkHole = [holeCount](const std::string& field, double hole) {
@@ -84,6 +101,7 @@ void CheckLevel(const LevelData& level) {
     }
     CheckList("bars", level.bars, kMostBars,
               [](const std::string& field, const BarData& bar) { CheckBar(field, bar, false); });
+    CheckNoPile(level.bars);
     CheckList("screwPosIndex", level.screwPosIndex, kMostBoardHoles, checkHole);
     CheckList("rewardHoleIndices", level.rewardHoleIndices, kMostBoardHoles, checkHole);
     CheckList("lockedHoles", level.lockedHoles, kMostBoardHoles,

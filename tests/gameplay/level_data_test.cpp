@@ -37,6 +37,7 @@ TEST_F(LevelFileTest, AFaultyFileNamesItsFieldAndLeavesTheProgressAlone) {
         {with("/bars/0/layer", "26"), "bars[0].layer"},
         {with("/bars/0/size/y", "0"), "bars[0].size.y"},
         {with("/bars/0/position/x", "1e30"), "bars[0].position.x"},
+        {FormatLevel(OneBar().Bar(0, 1).Bar(0, 1).Bar(0, 1).Bar(0, 1)), "bars[0].position"},
         {with("/board/holes/1/y", "-1e9"), "board.holes[1].y"},
         {with("/screwPosIndex/1", "4"), "screwPosIndex[1]"},
         {with("/rewardHoleIndices/0", "-1"), "rewardHoleIndices[0]"},

@@ -101,7 +101,8 @@ void FuzzStart(std::string Inputs::*input) {
         soak::ChildRun child([&](const soak::ChildRun::Say& /*say*/) {
             support::PuzzleDriver game(1, Store(inputs));
             PlayOneLevel(game, inputs);
-            EXPECT_THAT(game.log.Errors(), testing::Each(testing::HasSubstr("is damaged")));
+            EXPECT_THAT(game.log.Errors(),
+                        testing::Each(testing::ContainsRegex("is damaged|cannot be read")));
         });
         EXPECT_TRUE(child.Succeeds());
     });
