@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 #include "core/event_bus.h"
@@ -56,7 +57,10 @@ RandomPlayer::RandomPlayer(support::PuzzleDriver& game)
     : _game(game), _coins(DBController::Instance()->Coin()) {
     game.audio.recording = false;
     DBController::Instance()->OnCoinUpdated.Add({_presence, [this](int coins) { OnCoins(coins); }});
-    EventBus::Register(EventId::StartLevel, {_presence, [this](const std::any&) { _isLevelPaid = false; }});
+    EventBus::Register(EventId::StartLevel, {_presence, [this](const std::any&) {
+                                                 _isLevelPaid = false;
+                                                 _pins.clear();
+                                             }});
 }
 
 void RandomPlayer::Play(std::uint64_t frames) {
@@ -65,7 +69,9 @@ void RandomPlayer::Play(std::uint64_t frames) {
         const std::uint64_t proof = std::min(end, Frame() + kFramesBetweenProofs);
         while (Frame() < proof && !testing::Test::HasFailure()) {
             Act();
+            _pins = FindPins();
             Wait(_dice.OneIn(3) ? _dice.Below(50) : _dice.Below(3));
+            CheckPins();
             CheckStockAndLog();
         }
         engine::TakeSnapshot();
@@ -233,6 +239,34 @@ void RandomPlayer::OnCoins(int coins) {
     EXPECT_THAT(gain, testing::AnyOf(prize, 3 * prize));
     EXPECT_FALSE(std::exchange(_isLevelPaid, true)) << "a win was paid twice";
     ++_wins;
+}
+
+float RandomPlayer::Pin::Gap() const {
+    return glm::distance(bar->Owner().TransformPoint(barHole), Puzzle().HolePoint(boardHole));
+}
+
+std::vector<RandomPlayer::Pin> RandomPlayer::FindPins() {
+    std::vector<Pin> pins;
+    for (int hole = 0; hole < HoleCount(); ++hole) {
+        if (Puzzle().ScrewInHole(hole) == nullptr) {
+            continue;
+        }
+        for (const auto& bar : Puzzle().BarList()) {
+            for (const glm::vec2 barHole : bar->Holes()) {
+                if (const Pin pin{bar.Get(), barHole, hole}; pin.Gap() < PlayBar::HoleRadius / 4) {
+                    pins.push_back(pin);
+                }
+            }
+        }
+    }
+    return pins;
+}
+
+void RandomPlayer::CheckPins() const {
+    for (const Pin& pin : _pins) {
+        EXPECT_TRUE(Puzzle().ScrewInHole(pin.boardHole) == nullptr || pin.Gap() < PlayBar::HoleRadius)
+            << "a bar of level " << Puzzle().Level() << " came off the screw in hole " << pin.boardHole;
+    }
 }
 
 void RandomPlayer::CheckStockAndLog() {

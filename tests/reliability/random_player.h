@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/base/latch.h"
 #include "reliability/soak.h"
@@ -22,6 +23,15 @@ public:
     int Wins() const { return _wins; }
 
 private:
+    /// A screw that stands in a hole of a bar.
+    struct Pin {
+        const PlayBar* bar;
+        glm::vec2 barHole;
+        int boardHole;
+
+        float Gap() const;
+    };
+
     void Act();
     void Wait(int frames);
 
@@ -45,6 +55,8 @@ private:
 
     // The promises.
     void OnCoins(int coins);
+    static std::vector<Pin> FindPins();
+    void CheckPins() const;
     void CheckStockAndLog();
 
     /// Lets the world calm down, closes whatever is open, and requires a level in which a screw can be
@@ -61,6 +73,7 @@ private:
     int _interstitialShows = 0;
     int _rewardedShows = 0;
 
+    std::vector<Pin> _pins;
     int _coins = 0;
     bool _isFillingThePurse = false;
     bool _isLevelPaid = false;
