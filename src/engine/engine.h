@@ -43,6 +43,7 @@ public:
     /// Quits, if that has not happened yet, and destroys every object.
     ~Engine();
 
+    /// Throws only when a scene cannot be built, after which there is nothing left to run.
     void RunFrame();
 
     /// Tells every component that the application quits, once, saves the preferences, and gives web requests

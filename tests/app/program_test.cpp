@@ -40,6 +40,17 @@ TEST(Program, RefusesToStartInOneClearLine) {
     }
 }
 
+TEST(Program, EndsWhenTheGameSceneCannotBeBuilt) {
+    support::VirtualDesktop desktop;
+    const support::TempFolder assets;
+    copy(kBuildFolder / "assets", assets.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(assets.Path() / "Configuration/SoundData.json") << R"({"soundElements": 3})";
+
+    ChildProcess program({kProgram, "--assets", assets.Path()}, {desktop.Variable()});
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_THAT(program.Output(), HasSubstr("unfasten: Configuration/SoundData: soundElements"));
+}
+
 TEST(Program, QuitsCleanlyWhenClosedOrSignalled) {
     support::VirtualDesktop desktop;
     for (const int signal : {0, SIGINT, SIGTERM}) {

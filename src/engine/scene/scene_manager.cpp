@@ -31,7 +31,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(const std::string& name) {
 void SceneManager::ActivatePending() {
     if (_pending && _pending->allowActivation) {
         std::exchange(_pending, nullptr)->isDone = true;
-        RunGuarded([this] { Load(std::exchange(_pendingName, {})); });
+        Load(std::exchange(_pendingName, {}));
     }
 }
 

@@ -33,7 +33,8 @@ public:
     /// Empty before the first load.
     const std::string& CurrentName() const { return _currentName; }
 
-    /// For the engine: carries out the pending request if it is allowed.
+    /// For the engine: carries out the pending request if it is allowed. A builder's failure reaches the
+    /// caller, since the old scene is gone and half of a new one cannot be played.
     void ActivatePending();
 
     /// Raised with the scene's name, after its components' `Awake` and before their `Start`.

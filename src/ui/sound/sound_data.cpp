@@ -25,6 +25,14 @@ struct StoredTable {
 };
 BOOST_DESCRIBE_STRUCT(StoredTable, (), (soundElements))
 
+StoredTable ParseTable(const std::string& name, const std::string& text) {
+    try {
+        return engine::FromJson<StoredTable>(text);
+    } catch (const engine::JsonError& error) {
+        throw engine::JsonError(name + ": " + error.what());
+    }
+}
+
 } // namespace
 
 const SoundElement* SoundData::Find(SoundName soundName) const {
@@ -39,7 +47,7 @@ std::shared_ptr<const SoundData> SoundData::Read(const engine::Resources& resour
         return nullptr;
     }
     auto table = std::make_shared<SoundData>();
-    for (const StoredElement& stored : engine::FromJson<StoredTable>(*text).soundElements) {
+    for (const StoredElement& stored : ParseTable(name, *text).soundElements) {
         table->soundElements.push_back(
             {stored.soundName, stored.audioType,
              engine::Resources::Instance().Load<engine::AudioClip>("sounds/" + stored.clip), stored.volume,
