@@ -30,7 +30,11 @@ void Component::StopAllRoutines() const {
 
 void Component::Reconcile() {
     World& world = World::Instance();
-    if (!_awake && _owner->ActiveInHierarchy() && !world.IsBuilding()) {
+    if (!_awake && _owner->ActiveInHierarchy()) {
+        if (world.IsBuilding()) {
+            world.Introduce(*this);
+            return;
+        }
         _awake = true;
         RunGuarded([this] { Awake(); });
     }

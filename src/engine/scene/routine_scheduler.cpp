@@ -18,6 +18,10 @@ Time::Moment NowFor(Wait::Kind kind) {
     return kind == Wait::Kind::RealTime ? Time::Instance().RealNow() : Time::Instance().Now();
 }
 
+Seconds DeltaFor(Wait::Kind kind) {
+    return kind == Wait::Kind::RealTime ? Time::Instance().UnscaledDelta() : Time::Instance().Delta();
+}
+
 } // namespace
 
 RoutineId RoutineScheduler::Start(const Component& owner, Routine routine) {
@@ -79,7 +83,7 @@ void RoutineScheduler::Step(Entry& entry) {
         // frame.
         const Time::Moment now = NowFor(wait.kind);
         const Time::Moment start =
-            wait.kind == previous ? std::max(entry.due, now - Time::Instance().Delta()) : now;
+            wait.kind == previous ? std::max(entry.due, now - DeltaFor(wait.kind)) : now;
         entry.due = start + wait.duration;
     }
 }

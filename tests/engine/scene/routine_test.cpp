@@ -66,6 +66,7 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
         {"half speed", WaitForSeconds(0.1s), 0.5F, {12, 24, 36}},
         {"frozen", WaitForSeconds(0.1s), 0, {}},
         {"real time", WaitForSecondsRealtime(0.1s), 0, {6, 12, 18}},
+        {"odd real lengths add up", WaitForSecondsRealtime(0.11s), 0, {7, 14, 20}},
     };
     for (const Case& each : cases) {
         Time::Instance().SetScale(each.timeScale);

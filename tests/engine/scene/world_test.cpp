@@ -76,6 +76,18 @@ TEST_F(WorldTest, ATemplateIsBuiltWholeBeforeItWakesAndInactivePartsWaitUntilSho
     EXPECT_THAT(trace, ElementsAre("hidden.awake", "hidden.enable", "shown.disable", "hidden.disable"));
 }
 
+TEST_F(WorldTest, AnOlderObjectThatABuilderShowsWakesWhenTheBuilderIsDone) {
+    GameObject& shelf = world.Create("shelf");
+    shelf.SetActive(false);
+    AddWitness("old", &shelf);
+
+    world.Build([&] {
+        shelf.SetActive(true);
+        trace.emplace_back("built");
+    });
+    EXPECT_THAT(trace, ElementsAre("built", "old.awake", "old.enable"));
+}
+
 TEST_F(WorldTest, ADestroyedObjectLastsToTheEndOfTheFrameAndThenReadsAsNone) {
     GameObject& parent = world.Create("parent");
     const Ref<GameObject> child = AddWitness("child", &parent);
