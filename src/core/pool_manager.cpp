@@ -1,16 +1,22 @@
 #include "core/pool_manager.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/base/enum_name.h"
+#include "engine/base/log.h"
 
 bool PoolObject::IsNotValid() const {
     return !source.build || !engine::World::Instance().Carries<Poolable>(source);
 }
 
 void PoolManager::Start() {
-    std::ranges::remove_copy_if(objects, std::back_inserter(_validList), &PoolObject::IsNotValid);
+    for (const PoolObject& entry : objects) {
+        engine::RunGuarded([&] {
+            if (!entry.IsNotValid()) {
+                _validList.push_back(entry);
+            }
+        });
+    }
 }
 
 Poolable* PoolManager::GetInstanceOf(PoolInstanceType instanceType, bool& success) {

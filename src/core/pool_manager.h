@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <vector>
 
 #include "core/pool_instance_type.h"
@@ -19,7 +20,8 @@ struct PoolObject {
 /// Makes the pieces of levels on demand and reuses them from level to level.
 class PoolManager : public Tornivo::Utilities::Singleton<PoolManager> {
 public:
-    /// Read once, at the start. Of two valid entries for one key the first is used.
+    /// Read once, at the start. Of two valid entries for one key the first is used. One whose builder fails
+    /// is logged and left out.
     std::vector<PoolObject> objects;
 
     /// The key's first inactive piece, activated but neither moved nor reset, or else a new one.
@@ -49,16 +51,17 @@ public:
     std::vector<Poolable*> GetActiveListOf(PoolInstanceType instanceType) const;
 
 private:
-    /// Every piece ever made for one key, oldest first, and the object they rest under.
+    /// Every piece ever made for one key, oldest first, and the object they rest under. It and the shelves
+    /// are lists, since a piece's callback may take another piece.
     struct Shelf {
         PoolInstanceType instanceType{};
         engine::Ref<engine::GameObject> holder;
-        std::vector<engine::Ref<Poolable>> pieces;
+        std::list<engine::Ref<Poolable>> pieces;
     };
 
     void Start() override;
     Shelf& ShelfOf(PoolInstanceType instanceType);
 
     std::vector<PoolObject> _validList;
-    std::vector<Shelf> _pool; ///< In the order of first requests.
+    std::list<Shelf> _pool; ///< In the order of first requests.
 };

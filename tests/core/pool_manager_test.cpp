@@ -16,6 +16,7 @@ struct PoolTest : testing::Test, support::TestEngine {
             {PoolInstanceType::Screw, {"NoPiece", [](GameObject&) {}}},
             {PoolInstanceType::Screw, {"Screw", [](GameObject& root) { root.AddComponent<Poolable>(); }}},
             {PoolInstanceType::HoleKey, {}},
+            {PoolInstanceType::HoleKey, {"Broken", [](GameObject&) { throw std::runtime_error("no art"); }}},
             {PoolInstanceType::ExplosionFx,
              {"Blast", [](GameObject& root) { root.AddComponent<AutoDeactivator>().delay = 1s; }}},
         };
@@ -43,7 +44,8 @@ TEST_F(PoolTest, ReturnedPiecesAreReusedOldestFirstWhereTheyWereLeftButUnmirrore
     EXPECT_THAT(pool.GetActiveListOf(PoolInstanceType::Screw), testing::ElementsAre(reused));
 }
 
-TEST_F(PoolTest, AKeyWithoutATemplateFailsButAPieceOfAnotherClassDoesNot) {
+TEST_F(PoolTest, AKeyWithoutAWorkingTemplateFailsButAPieceOfAnotherClassDoesNot) {
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("no art"));
     bool success = true;
     EXPECT_EQ(pool.GetInstanceOf(PoolInstanceType::HoleKey, success), nullptr);
     EXPECT_FALSE(success);
