@@ -26,6 +26,7 @@ Game::Game(engine::Engine& engine, Settings settings, services::ServiceSet outsi
     : _engine(engine),
       _settings(std::move(settings)),
       _webTimeServers(std::make_unique<WebTimeServers>(_settings.webTimeUrl, _settings.secondWebTimeUrl)),
+      _cipherKey(std::make_unique<CipherKey>(_settings.cipherKey)),
       _services(std::move(outsideServices)),
       _sdk(PublisherSettings(_settings)) {
     RegisterManagers(_settings);

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "core/web_time_servers.h"
+#include "data/cipher_key.h"
 #include "engine/engine.h"
 #include "publisher/sdk.h"
 #include "services/services.h"
@@ -25,6 +26,7 @@ private:
     engine::Engine& _engine;
     const Settings _settings;
     engine::Installed<WebTimeServers> _webTimeServers;
+    engine::Installed<CipherKey> _cipherKey;
     services::InstalledServices _services;
     publisher::Sdk _sdk;
 };

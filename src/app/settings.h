@@ -38,7 +38,7 @@ struct Settings {
     std::string iosMediationAppKey;
     std::string appOpenAdUnitId = "app-unit-7081655127730846/2968130472";
 
-    /// Six ASCII letters, for a caller of the toolkit to hand to `EncryptHelper::SetKey`.
+    /// Six ASCII letters, for the toolkit's `EncryptHelper`.
     std::string cipherKey = "Thread";
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),

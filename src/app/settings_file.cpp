@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/folders.h"
+#include "data/cipher_key.h"
 #include "engine/io/json_record.h"
 #include "engine/io/web_address.h"
 #include "engine/platform/disk_file_system.h"
@@ -19,6 +20,9 @@ Settings ParseSettings(std::string_view json) {
             throw engine::JsonError(field.key() +
                                     ": expected an https address, or an http address on this machine");
         }
+    }
+    if (!CipherKey::IsValid(settings.cipherKey)) {
+        throw engine::JsonError("cipherKey: expected six ASCII letters");
     }
     return settings;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/settings.h"
+#include "data/cipher_key.h"
 #include "data/item.h"
 #include "data/toolkit/load_resources_controller.h"
 #include "data/toolkit/saving_data_with_json.h"
@@ -16,8 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct SaveFiles : testing::Test, support::TestEngine {
-    SaveFiles() { EncryptHelper::SetKey(app::Settings().cipherKey); }
-
+    const engine::Installed<CipherKey> key{std::make_unique<CipherKey>(app::Settings().cipherKey)};
     const std::vector<int> defaults{1, 2, 3};
 };
 
@@ -54,9 +54,8 @@ TEST_F(SaveFiles, AMissingListIsCreatedFromItsDefault) {
 }
 
 TEST(Cipher, AnyTextSurvivesTheStoredPreferences) {
-    EXPECT_THROW(EncryptHelper::EncryptString("early"), std::logic_error);
-    EXPECT_THROW(EncryptHelper::SetKey("abc123"), std::invalid_argument);
-    EncryptHelper::SetKey("ABCDEF");
+    EXPECT_THROW(CipherKey("abc123"), std::invalid_argument);
+    const engine::Installed<CipherKey> key(std::make_unique<CipherKey>("ABCDEF"));
     EXPECT_EQ(EncryptHelper::EncryptString("       "), "abcdefa");
 
     const std::string text = "ABC Vít ốc 🔩";

@@ -1,25 +1,16 @@
 #include "data/toolkit/encrypt_helper.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "data/cipher_key.h"
 #include "engine/base/parse_number.h"
 #include "engine/io/preferences.h"
 
 namespace EncryptHelper {
 namespace {
-
-constexpr std::size_t kKeyLength = 6;
-
-std::optional<std::array<char, kKeyLength>> configuredKey;
-
-bool IsAsciiLetter(char symbol) {
-    return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
-}
 
 template <class T>
 T DecryptNumber(std::string_view s) {
@@ -36,20 +27,11 @@ engine::Preferences& Store() {
 
 } // namespace
 
-void SetKey(std::string_view key) {
-    if (key.size() != kKeyLength || !std::ranges::all_of(key, IsAsciiLetter)) {
-        throw std::invalid_argument("The cipher key must be six ASCII letters");
-    }
-    std::ranges::copy(key, configuredKey.emplace().begin());
-}
-
 std::string EncryptString(std::string_view s) {
-    if (!configuredKey) {
-        throw std::logic_error("The cipher has not been given its key");
-    }
+    const std::string& key = CipherKey::Instance().letters;
     std::string result(s);
     for (std::size_t i = 0; i < result.size(); ++i) {
-        result[i] = static_cast<char>(result[i] ^ (*configuredKey)[i % kKeyLength]);
+        result[i] = static_cast<char>(result[i] ^ key[i % key.size()]);
     }
     return result;
 }

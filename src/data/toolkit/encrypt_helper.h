@@ -8,14 +8,10 @@
 #include "data/toolkit/data_files.h"
 #include "data/toolkit/json_helper.h"
 
-/// A repeating-key XOR of a text's bytes, and values stored under it in files of the data folder or in the
-/// plain preferences. It keeps a casual reader out and no one else. A missing file and a text that does not
-/// parse throw.
+/// An XOR of a text's bytes with the `CipherKey`, and values stored under it in files of the data folder or
+/// in the plain preferences. It keeps a casual reader out and no one else. A missing file and a text that
+/// does not parse throw.
 namespace EncryptHelper {
-
-/// Call this once, before anything else here, with the `cipherKey` of the settings. Throws unless `key` is
-/// six ASCII letters.
-void SetKey(std::string_view key);
 
 /// The result is any bytes, not necessarily UTF-8.
 std::string EncryptString(std::string_view s);
