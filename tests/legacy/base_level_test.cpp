@@ -14,18 +14,18 @@ struct FlatLevels : BaseLevel {
     FlatLevels() {
         SetLevelMin(1);
         SetLevelMax(3);
-        onEntityExpGain.Add(
-            [this](BaseLevel&, ExpGainEventArgs gain) { events += fmt::format("exp {}; ", gain.expGained); });
-        onEntityLevelUp.Add(Note("up"));
-        onEntityLevelDown.Add(Note("down"));
-        onEntityLevelChange.Add(Note("change"));
+        OnEntityExpGain.Add(
+            [this](BaseLevel&, ExpGainEventArgs gain) { events += fmt::format("exp {}; ", gain.ExpGained); });
+        OnEntityLevelUp.Add(Note("up"));
+        OnEntityLevelDown.Add(Note("down"));
+        OnEntityLevelChange.Add(Note("change"));
     }
 
     int GetExpRequiredForLevel(int /*level*/) const override { return 100; }
 
     engine::Delegate<BaseLevel&, LevelChangeEventArgs> Note(const char* name) {
         return [this, name](BaseLevel&, LevelChangeEventArgs change) {
-            events += fmt::format("{} {}>{}; ", name, change.oldLevel, change.newLevel);
+            events += fmt::format("{} {}>{}; ", name, change.OldLevel, change.NewLevel);
         };
     }
 

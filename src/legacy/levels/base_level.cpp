@@ -48,7 +48,7 @@ void BaseLevel::SetLevel(int targetLevel, bool clearExp) {
 
 void BaseLevel::ChangeExp(int value, int gained) {
     _expCurrent = value;
-    onEntityExpGain.Raise(*this, {gained});
+    OnEntityExpGain.Raise(*this, {gained});
     CheckCurrentExp();
 }
 
@@ -75,7 +75,7 @@ void BaseLevel::InternalIncreaseCurrentLevel() {
     if (held) {
         _expCurrent = _expRequired;
     }
-    onEntityLevelUp.Raise(*this, {_level, oldLevel});
+    OnEntityLevelUp.Raise(*this, {_level, oldLevel});
 }
 
 void BaseLevel::InternalDecreaseCurrentLevel() {
@@ -86,12 +86,12 @@ void BaseLevel::InternalDecreaseCurrentLevel() {
     if (held) {
         _expCurrent = 0;
     }
-    onEntityLevelDown.Raise(*this, {_level, oldLevel});
+    OnEntityLevelDown.Raise(*this, {_level, oldLevel});
 }
 
 void BaseLevel::AnnounceChangeFrom(int oldLevel) {
     if (_level != oldLevel) {
-        onEntityLevelChange.Raise(*this, {_level, oldLevel});
+        OnEntityLevelChange.Raise(*this, {_level, oldLevel});
     }
 }
 

@@ -6,12 +6,12 @@
 namespace legacy {
 
 struct ExpGainEventArgs {
-    int expGained = 0; ///< Negative for a loss.
+    int ExpGained = 0; ///< Negative for a loss.
 };
 
 struct LevelChangeEventArgs {
-    int newLevel = 0;
-    int oldLevel = 0;
+    int NewLevel = 0;
+    int OldLevel = 0;
 };
 
 /// A character's level and the experience gathered within it. Experience carries the character up or down
@@ -19,14 +19,14 @@ struct LevelChangeEventArgs {
 /// forgiven. A subclass that overrides `Awake` calls this version first.
 class BaseLevel : public engine::Component {
 public:
-    engine::Event<BaseLevel&, ExpGainEventArgs> onEntityExpGain;
+    engine::Event<BaseLevel&, ExpGainEventArgs> OnEntityExpGain;
 
     /// Once for an operation that moved the level, however far.
-    engine::Event<BaseLevel&, LevelChangeEventArgs> onEntityLevelChange;
+    engine::Event<BaseLevel&, LevelChangeEventArgs> OnEntityLevelChange;
 
     /// For each single step, also for one that a bound held back.
-    engine::Event<BaseLevel&, LevelChangeEventArgs> onEntityLevelUp;
-    engine::Event<BaseLevel&, LevelChangeEventArgs> onEntityLevelDown;
+    engine::Event<BaseLevel&, LevelChangeEventArgs> OnEntityLevelUp;
+    engine::Event<BaseLevel&, LevelChangeEventArgs> OnEntityLevelDown;
 
     /// The experience that completes `level`.
     virtual int GetExpRequiredForLevel(int level) const = 0;

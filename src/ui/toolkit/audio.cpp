@@ -25,10 +25,10 @@ Audio::Audio(const Request& request) {
 
 void Audio::Init(const Request& request) {
     ReleaseSource();
-    isIgnoreDuplicateAudio = true;
-    persist = request.persist;
-    fadeInSeconds = request.fadeIn;
-    fadeOutSeconds = request.fadeOut;
+    IsIgnoreDuplicateAudio = true;
+    Persist = request.persist;
+    FadeInSeconds = request.fadeIn;
+    FadeOutSeconds = request.fadeOut;
     _type = request.type;
     _state = {};
     _fade = {.to = request.volume};
@@ -118,7 +118,7 @@ void Audio::Play(std::optional<float> volume) {
     if (_state.pooled && !SoundManager::RestoreAudioFromPool(_type, _id)) {
         return;
     }
-    if (isBasicAudio) {
+    if (IsBasicAudio) {
         ReleaseSource();
         _source = SoundManager::GlobalAudioSource();
         _source->PlayOneShot(_clip);
@@ -158,7 +158,7 @@ void Audio::SetVolume(float volume, std::optional<engine::Seconds> fadeSeconds,
                       std::optional<float> startVolume) {
     _fade = {.from = startVolume.value_or(_state.volume),
              .to = std::clamp(volume, 0.0F, 1.0F),
-             .duration = fadeSeconds.value_or(volume > _fade.to ? fadeOutSeconds : fadeInSeconds)};
+             .duration = fadeSeconds.value_or(volume > _fade.to ? FadeOutSeconds : FadeInSeconds)};
 }
 
 void Audio::Update() {
@@ -225,7 +225,7 @@ void Audio::AdvanceFade() {
     if (_state.volume != _fade.to) {
         _fade.elapsed += engine::Time::Instance().UnscaledDelta();
         const engine::Seconds duration =
-            _fade.duration.value_or(_state.volume > _fade.to ? fadeOutSeconds : fadeInSeconds);
+            _fade.duration.value_or(_state.volume > _fade.to ? FadeOutSeconds : FadeInSeconds);
         _state.volume =
             engine::Blend(_fade.from, _fade.to, _fade.elapsed < duration ? _fade.elapsed / duration : 1);
     }

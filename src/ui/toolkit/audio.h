@@ -31,16 +31,16 @@ public:
     Audio& operator=(const Audio&) = delete;
 
     /// A further request for the same clip and kind reuses this audio rather than making another.
-    bool isIgnoreDuplicateAudio = true;
+    bool IsIgnoreDuplicateAudio = true;
 
     /// It plays as a one-shot on the manager's global source.
-    bool isBasicAudio = false;
+    bool IsBasicAudio = false;
 
     /// It outlasts a scene load.
-    bool persist = false;
+    bool Persist = false;
 
-    engine::Seconds fadeInSeconds{0};
-    engine::Seconds fadeOutSeconds{0};
+    engine::Seconds FadeInSeconds{0};
+    engine::Seconds FadeOutSeconds{0};
 
     int AudioID() const { return _id; }
     AudioType Type() const { return _type; }
@@ -110,7 +110,7 @@ public:
     void Resume() { UnPause(); }
 
     /// Fades to `volume`, which is brought within 0 and 1, from `startVolume` or from where it stands.
-    /// Without `fadeSeconds` it takes `fadeOutSeconds` to a higher target and `fadeInSeconds` to any other.
+    /// Without `fadeSeconds` it takes `FadeOutSeconds` to a higher target and `FadeInSeconds` to any other.
     void SetVolume(float volume, std::optional<engine::Seconds> fadeSeconds = {},
                    std::optional<float> startVolume = {});
 

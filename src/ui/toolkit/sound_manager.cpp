@@ -104,7 +104,7 @@ void SoundManager::StopAll(std::optional<Seconds> musicFadeOut) {
 void SoundManager::StopAllMusic(std::optional<Seconds> fadeOut) {
     for (const auto& [id, audio] : KindOf(AudioType::Music).audios) {
         if (fadeOut > Seconds::zero()) {
-            audio->fadeOutSeconds = *fadeOut;
+            audio->FadeOutSeconds = *fadeOut;
         }
         audio->Stop();
     }
@@ -131,13 +131,13 @@ bool SoundManager::RestoreAudioFromPool(AudioType type, int id) {
 
 void SoundManager::DisableIgnoreDuplicateAudio(AudioType type, const Clip& clip) {
     if (const auto audio = Find(type, clip)) {
-        audio->isIgnoreDuplicateAudio = false;
+        audio->IsIgnoreDuplicateAudio = false;
     }
 }
 
 void SoundManager::EnableBasicAudio(AudioType type, const Clip& clip) {
     if (const auto audio = Find(type, clip)) {
-        audio->isBasicAudio = true;
+        audio->IsBasicAudio = true;
     }
 }
 
@@ -157,7 +157,7 @@ int SoundManager::PrepareAudio(const Audio::Request& request) {
         engine::LogError("[Sound Manager] Audio clip is null");
     }
     std::shared_ptr<Audio> audio = Find(request.type, request.clip);
-    if (audio && audio->isIgnoreDuplicateAudio) {
+    if (audio && audio->IsIgnoreDuplicateAudio) {
         audio->Init(request);
     } else {
         audio = std::make_shared<Audio>(request);
@@ -168,7 +168,7 @@ int SoundManager::PrepareAudio(const Audio::Request& request) {
 
 int SoundManager::PlayAudio(int id, bool basic) {
     const std::shared_ptr<Audio> audio = GetAudio(id);
-    audio->isBasicAudio = basic;
+    audio->IsBasicAudio = basic;
     audio->Play();
     return id;
 }
@@ -222,7 +222,7 @@ void SoundManager::Update() {
 
 void SoundManager::OnSceneLoaded(const std::string& /*name*/) {
     const auto hasExpired = [](const auto& entry) {
-        return !entry.second->persist && entry.second->Activated();
+        return !entry.second->Persist && entry.second->Activated();
     };
     for (auto& [type, kind] : _kinds) {
         for (const auto& entry : kind.audios) {

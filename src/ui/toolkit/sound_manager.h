@@ -40,7 +40,7 @@ public:
     static float GlobalVolumeOf(AudioType type) { return KindOf(type).volume; }
     /// @}
 
-    /// @name Notes for callers; only `Audio::isIgnoreDuplicateAudio` decides what is reused.
+    /// @name Notes for callers; only `Audio::IsIgnoreDuplicateAudio` decides what is reused.
     /// @{
     static inline bool IgnoreDuplicateMusic = false;
     static inline bool IgnoreDuplicateSounds = false;
