@@ -11,8 +11,6 @@ float Eased(Ease ease, float time) {
     switch (ease) {
     case Ease::Linear:
         break;
-    case Ease::InQuad:
-        return glm::quadraticEaseIn(time);
     case Ease::OutQuad:
         return glm::quadraticEaseOut(time);
     case Ease::OutQuart:

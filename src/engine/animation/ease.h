@@ -5,7 +5,6 @@ namespace engine {
 /// How a change is spread over its time: `In` starts slowly, `Out` ends slowly.
 enum class Ease {
     Linear,
-    InQuad,
     OutQuad,
     OutQuart,
     OutCirc,

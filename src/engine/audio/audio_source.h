@@ -11,9 +11,9 @@
 
 namespace engine {
 
-/// Plays one clip at a time, in real time. It keeps its own account of what plays, so the game behaves the
-/// same with and without a sound device. It is silent while the application is paused, and stops when it is
-/// disabled.
+/// Plays a clip, and any one-shots over it, in real time. It keeps its own account of what plays, so the game
+/// behaves the same with and without a sound device. It is silent while the application is paused, and stops
+/// when it is disabled.
 class AudioSource : public Component {
 public:
     /// What the next `Play` plays.

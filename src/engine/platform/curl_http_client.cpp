@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/base/parse_number.h"
 #include "engine/base/unicode.h"
 
 namespace engine {
@@ -127,11 +128,7 @@ private:
             // A status line begins a new answer; what came before belonged to a redirect.
             _response.headers.clear();
         } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-            constexpr std::string_view kBlanks = " \t\r\n";
-            std::string_view value = line.substr(colon + 1);
-            value.remove_prefix(std::min(value.find_first_not_of(kBlanks), value.size()));
-            _response.headers[ToLower(line.substr(0, colon))] =
-                value.substr(0, value.find_last_not_of(kBlanks) + 1);
+            _response.headers[ToLower(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "data/toolkit/csv/csv_tools.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/unicode.h"
@@ -8,8 +9,7 @@ namespace Ulmora::CsvTools::CsvReader::detail {
 namespace {
 
 std::string Capitalised(const std::string& word) {
-    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
-    const auto second = std::find_if_not(word.begin() + 1, word.end(), continuesCharacter);
+    const auto second = std::find_if(word.begin() + 1, word.end(), engine::StartsCharacter);
     return engine::ToUpper({word.begin(), second}).append(second, word.end());
 }
 
