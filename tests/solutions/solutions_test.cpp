@@ -31,5 +31,14 @@ INSTANTIATE_TEST_SUITE_P(Every, ShippedLevel,
                                     std::to_string(std::get<1>(info.param));
                          });
 
+class FreshLevel : public testing::TestWithParam<int> {};
+
+TEST_P(FreshLevel, StaysAsItWasBuiltUntilThePlayerMoves) {
+    EXPECT_TRUE(LevelPlayer(GetParam(), 0).StaysAtRest());
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FreshLevel, testing::Range(1, LevelCount() + 1),
+                         testing::PrintToStringParamName());
+
 } // namespace
 } // namespace support
