@@ -96,7 +96,7 @@ void BuildAppOpen(GameObject& root) {
 
 /// A bar that fills as the card is watched. The fill starts as a dot, so that both its ends stay round.
 void AddProgressBar(GameObject& parent, glm::vec2 position, HouseCard& card) {
-    constexpr glm::vec2 kFull{440, 44};
+    static constexpr glm::vec2 kFull{440, 44};
     constexpr float kRim = 12;
     constexpr float kScale = 0.7F;
 
@@ -106,8 +106,7 @@ void AddProgressBar(GameObject& parent, glm::vec2 position, HouseCard& card) {
     engine::Image& fill = AddPill(track.Owner(), {-kFull.x / 2, 0}, {kFull.y, kFull.y});
     fill.color = theme::kProgress;
     fill.Rect().pivot.x = 0;
-    card.onProgress.Add(
-        [&fill, kFull](float done) { fill.Rect().size.x = std::lerp(kFull.y, kFull.x, done); });
+    card.onProgress.Add([&fill](float done) { fill.Rect().size.x = std::lerp(kFull.y, kFull.x, done); });
 }
 
 void BuildRewarded(GameObject& root) {
