@@ -59,6 +59,10 @@ void RoutineScheduler::EndFrame() {
             Step(entry);
         }
     }
+    FreeEnded();
+}
+
+void RoutineScheduler::FreeEnded() {
     std::erase_if(_entries, [](const Entry& entry) { return entry.over; });
 }
 

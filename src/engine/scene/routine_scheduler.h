@@ -26,6 +26,9 @@ public:
     /// Resumes the routines that wait for the end of the frame, then frees those that are over.
     void EndFrame();
 
+    /// Frees the routines that are over, with whatever they hold. Not from inside a routine.
+    void FreeEnded();
+
 private:
     struct Entry {
         RoutineId id;

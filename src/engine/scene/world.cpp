@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/scene/routine_scheduler.h"
 
 namespace engine {
 
@@ -174,6 +175,7 @@ void World::Clear() {
     while (!_roots.empty()) {
         DestroyImmediate(*_roots.back());
     }
+    RoutineScheduler::Instance().FreeEnded();
 }
 
 void World::Introduce(Component& component) {

@@ -82,7 +82,8 @@ public:
     void FinishDestruction();
     /// @}
 
-    /// Destroys everything, newest root first.
+    /// Destroys everything, newest root first, and frees its routines, whose requests may still be running.
+    /// Between frames only.
     void Clear();
 
 private:
