@@ -14,6 +14,9 @@ class VirtualDesktop {
 public:
     VirtualDesktop();
 
+    /// The display's name, such as ":3".
+    const std::string& Name() const { return _name; }
+
     /// "DISPLAY=...", for a `ChildProcess`.
     std::string Variable() const { return "DISPLAY=" + _name; }
 

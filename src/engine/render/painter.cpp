@@ -40,6 +40,17 @@ SDL_Color BytesOf(const Color& color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+void SetFilter(SDL_Texture& texture, SDL_ScaleMode filter) {
+    SDL_ScaleMode current = filter;
+    SDL_GetTextureScaleMode(&texture, &current);
+    if (current != filter) {
+        SDL_SetTextureScaleMode(&texture, filter);
+        // That binds the texture in OpenGL, unknown to SDL, which would then draw it in place of the one that
+        // it believes to be bound. Other renderers ignore the call.
+        SDL_GL_UnbindTexture(&texture);
+    }
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer& renderer) : _renderer(renderer), _pictures(renderer) {
@@ -177,8 +188,7 @@ void Painter::ChooseFilters() const {
     for (const bool aligned : {true, false}) {
         for (const Quad& quad : _quads.Quads()) {
             if (quad.picture != nullptr && quad.aligned == aligned) {
-                SDL_SetTextureScaleMode(quad.picture->texture.get(),
-                                        aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                SetFilter(*quad.picture->texture, aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
             }
         }
     }

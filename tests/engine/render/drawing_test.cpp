@@ -9,6 +9,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/test_engine.h"
+#include "support/virtual_desktop.h"
 
 namespace engine {
 namespace {
@@ -159,6 +160,29 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesThePictureOfAFreshStart) {
         SDL_RenderFlush(target.get());
         EXPECT_TRUE(std::equal(screen.Row(0), screen.Row(screen.Size().y), TakeSnapshot().Row(0)))
             << &change - changes;
+    }
+}
+
+TEST_F(Drawing, OnOpenGlAFrameThatIsPaintedAgainStaysTheSame) {
+    const support::VirtualDesktop desktop;
+    setenv("DISPLAY", desktop.Name().c_str(), 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    Bitmap screen(Screen::Instance().Size());
+    const Handle<SDL_Window, SDL_DestroyWindow> window(
+        Checked(SDL_CreateWindow("", 0, 0, screen.Size().x, screen.Size().y, 0), "No window"));
+    const RendererHandle target(Checked(SDL_CreateRenderer(window.get(), -1, 0), "No renderer"));
+    Painter painter(*target);
+
+    Spawn<SpriteRenderer>(Square(kRed)).Owner().SetLocalRotation(30);
+    Spawn<SpriteRenderer>(Square(kGreen)).Owner().SetPosition({3, 0});
+    DrawList list;
+    Renderer::Instance().Collect(list);
+    for (int frame = 0; frame < 4; ++frame) {
+        painter.Paint(list);
+        SDL_RenderReadPixels(target.get(), nullptr, kPixelFormat, screen.Row(0), screen.Pitch());
+        const glm::ivec2 middle = screen.Size() / 2;
+        EXPECT_EQ(RgbOf(screen.Row(middle.y)[middle.x]), kRed) << frame;
+        EXPECT_EQ(RgbOf(screen.Row(middle.y / 2)[middle.x]), kGround) << frame;
     }
 }
 
