@@ -16,7 +16,8 @@ Settings ParseSettings(std::string_view json) {
     auto settings = engine::FromJson<Settings>(json);
     const engine::Json fields = engine::ToJsonValue(settings);
     for (const auto& field : fields.items()) {
-        if (field.key().ends_with("Url") && field.value() != "" && !engine::IsSecureAddress(field.value())) {
+        if (field.key().ends_with("Url") && !field.value().get<std::string>().empty() &&
+            !engine::IsSecureAddress(field.value())) {
             throw engine::JsonError(field.key() +
                                     ": expected an https address, or an http address on this machine");
         }
