@@ -43,7 +43,7 @@ private:
         // The dummy device stands in for a sound card, so that the sounds are decoded and mixed.
         std::vector<std::string> environment{"XDG_CACHE_HOME=" + _cache.Path().string(),
                                              "SDL_AUDIODRIVER=dummy"};
-        for (const std::string name : {"DISPLAY", "XAUTHORITY", "SDL_RENDER_DRIVER"}) {
+        for (const std::string name : {"DISPLAY", "XAUTHORITY"}) {
             if (const char* value = std::getenv(name.c_str())) {
                 environment.push_back(name + '=' + value);
             }

@@ -42,7 +42,8 @@ bool Eventually(const std::function<bool()>& done, std::chrono::seconds limit) {
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::string> environment) {
     environment.push_back("HOME=" + Home().string());
-    for (const std::string name : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    for (const std::string name : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS", "UBSAN_OPTIONS",
+                                   "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) {
         if (const char* value = std::getenv(name.c_str())) {
             environment.push_back(name + '=' + value);
         }

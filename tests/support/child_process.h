@@ -17,8 +17,8 @@ bool Eventually(const std::function<bool()>& done, std::chrono::seconds limit = 
 /// Another program, run in an empty folder that is also its HOME. It does not outlive this object.
 class ChildProcess {
 public:
-    /// Of this process's environment it gets PATH and the sanitizers' options only; `environment` adds
-    /// "NAME=value" entries.
+    /// Of this process's environment it gets only PATH, the sanitizers' options and SDL's choice of renderer;
+    /// `environment` adds "NAME=value" entries.
     explicit ChildProcess(std::vector<std::string> command, std::vector<std::string> environment = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

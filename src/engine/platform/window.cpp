@@ -43,12 +43,12 @@ public:
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-/// Pictures of a megabyte come and go with each level. Left alone, the C library hands their memory back to
-/// the system, and touching it afresh takes longer than drawing the pictures.
-void KeepFreedMemory() {
+/// Textures come and go with each level. Small blocks are kept for reuse, since fresh memory is slow to
+/// touch; large ones stay out of the heap, which they would fragment.
+void TuneAllocator() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte / 2);
     mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
 #endif
 }
@@ -81,7 +81,7 @@ struct Window::State {
               SDL_CreateRenderer(window.get(), -1, sync == Sync::Monitor ? SDL_RENDERER_PRESENTVSYNC : 0),
               "Cannot draw in the window")),
           painter(*renderer) {
-        KeepFreedMemory();
+        TuneAllocator();
         SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,8 +26,14 @@ public:
     explicit Bitmap(glm::ivec2 size, Pixel fill = {})
         : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
 
+    /// Keeps the memory where it is enough. The pixels are left for the caller to overwrite.
+    void Reshape(glm::ivec2 size) {
+        _size = size;
+        _pixels.resize(std::max(_pixels.size(), Bytes() / sizeof(Pixel)));
+    }
+
     glm::ivec2 Size() const { return _size; }
-    std::size_t Bytes() const { return _pixels.size() * sizeof(Pixel); }
+    std::size_t Bytes() const { return sizeof(Pixel) * _size.x * _size.y; }
 
     /// Bytes from one row to the next.
     int Pitch() const { return _size.x * static_cast<int>(sizeof(Pixel)); }

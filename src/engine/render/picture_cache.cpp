@@ -107,7 +107,7 @@ PictureCache::Found PictureCache::ForSprite(const SpriteCommand& command, std::s
     }
     const Request request{subject, command.size * density, command.size * _usualDensity, command.fleeting};
     const Picture& picture =
-        Obtain(request, [&](glm::ivec2 size) { return Compose(command, cutouts, size); });
+        Obtain(request, [&](glm::ivec2 size) -> const Bitmap& { return Compose(command, cutouts, size); });
     const bool exact =
         picture.size == WholePixels(request.wanted) && Covers(glm::vec2(kLargestSide), request.wanted);
     return {picture, command.size, exact && !command.fleeting};
@@ -180,28 +180,30 @@ bool PictureCache::IsAtRest(const Request& request) {
 }
 
 const Picture& PictureCache::Upload(std::size_t subject, glm::ivec2 resolution, const Bitmap& bitmap) {
-    const Bitmap framed = WithMargin(bitmap);
+    AddMargin(bitmap, _framed);
     TextureHandle texture(Checked(SDL_CreateTexture(&_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
-                                                    framed.Size().x, framed.Size().y),
+                                                    _framed.Size().x, _framed.Size().y),
                                   "Cannot create a texture"));
-    SDL_UpdateTexture(texture.get(), nullptr, framed.Row(0), framed.Pitch());
+    SDL_UpdateTexture(texture.get(), nullptr, _framed.Row(0), _framed.Pitch());
     return _pictures.Add(subject,
-                         {std::move(texture), framed.Size(), bitmap.Size(), resolution, CoreOf(framed)},
-                         framed.Bytes() + kTextureOverhead);
+                         {std::move(texture), _framed.Size(), bitmap.Size(), resolution, CoreOf(_framed)},
+                         _framed.Bytes() + kTextureOverhead);
 }
 
-Bitmap PictureCache::Compose(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::ivec2 size) {
+const Bitmap& PictureCache::Compose(const SpriteCommand& command, std::span<const Cutout> cutouts,
+                                    glm::ivec2 size) {
     const Sprite& sprite = *command.sprite;
     const glm::vec2 density = glm::vec2(size) / command.size;
-    Bitmap bitmap;
+    Bitmap& bitmap = sprite.Border() > 0 ? _sliced : _plain;
     if (sprite.Border() > 0) {
         // Where the borders do not fit, all of them shrink alike, so that round corners stay round. The scale
         // is rounded so that pictures of many sizes share one source.
         constexpr float kScaleSteps = 32;
         const float shrink = std::min(1.0F, std::min(command.size.x, command.size.y) / (2 * sprite.Border()));
         const glm::vec2 scale = glm::max(glm::round(density * shrink * kScaleSteps), 1.0F) / kScaleSteps;
-        bitmap = NineSlice(Source(sprite, WholePixels(sprite.PixelSize() * scale)),
-                           WholePixels(sprite.Border() * scale), size);
+        bitmap.Reshape(size);
+        NineSlice(Source(sprite, WholePixels(sprite.PixelSize() * scale)),
+                  WholePixels(sprite.Border() * scale), bitmap);
     } else {
         bitmap = Rasterize(sprite, size);
     }

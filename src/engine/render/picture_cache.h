@@ -64,13 +64,22 @@ private:
     const Picture& Obtain(const Request& request, Make make);
     bool IsAtRest(const Request& request);
     const Picture& Upload(std::size_t subject, glm::ivec2 resolution, const Bitmap& bitmap);
-    Bitmap Compose(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::ivec2 size);
+    const Bitmap& Compose(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::ivec2 size);
     const Bitmap& Source(const Sprite& sprite, glm::ivec2 size);
 
     SDL_Renderer& _renderer;
     BudgetCache<Picture> _pictures;
     BudgetCache<Bitmap> _sources; ///< Nine-sliced sprites and cutouts, from which many pictures are made.
-    std::vector<std::size_t> _missed;
+
+    /// @name Working space, kept because fresh memory is slow to touch.
+    /// @{
+    Bitmap _sliced;
+    Bitmap _plain;
+    Bitmap _framed;
+    /// @}
+
+    std::vector<std::size_t>
+        _missed; ///< The requests that found no exact picture, in this frame and the last.
     std::vector<std::size_t> _missedBefore;
     float _usualDensity = 1;
     bool _hasBorrowed = false;

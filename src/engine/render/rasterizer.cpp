@@ -77,10 +77,10 @@ Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
     return bitmap;
 }
 
-Bitmap NineSlice(const Bitmap& source, glm::ivec2 border, glm::ivec2 size) {
+void NineSlice(const Bitmap& source, glm::ivec2 border, Bitmap& sliced) {
+    const glm::ivec2 size = sliced.Size();
     const std::vector<Tap> columns = SliceTaps(source.Size().x, border.x, size.x);
     const std::vector<Tap> rows = SliceTaps(source.Size().y, border.y, size.y);
-    Bitmap sliced(size);
     std::vector<Pixel> between(source.Size().x);
     for (int y = 0; y < size.y; ++y) {
         const Tap& row = rows[y];
@@ -92,7 +92,6 @@ Bitmap NineSlice(const Bitmap& source, glm::ivec2 border, glm::ivec2 size) {
                            return Mix(pixels[column.first], pixels[column.second], column.weight);
                        });
     }
-    return sliced;
 }
 
 void CutOut(Bitmap& target, const Bitmap& shape, glm::vec2 center) {
@@ -114,19 +113,20 @@ void CutOut(Bitmap& target, const Bitmap& shape, glm::vec2 center) {
     }
 }
 
-Bitmap WithMargin(const Bitmap& source) {
+void AddMargin(const Bitmap& source, Bitmap& framed) {
     const glm::ivec2 size = source.Size();
     const auto framedLength = [](int length) { return length + (std::has_single_bit(length + 2U) ? 3 : 2); };
-    Bitmap framed({framedLength(size.x), framedLength(size.y)});
+    framed.Reshape({framedLength(size.x), framedLength(size.y)});
     for (int y = 0; y < size.y; ++y) {
         Pixel* row = framed.Row(y + 1);
         std::copy_n(source.Row(y), size.x, row + 1);
         row[0] = Cleared(row[1]);
-        row[size.x + 1] = Cleared(row[size.x]);
+        std::fill(row + size.x + 1, framed.Row(y + 2), Cleared(row[size.x]));
     }
     std::transform(framed.Row(1), framed.Row(2), framed.Row(0), Cleared);
-    std::transform(framed.Row(size.y), framed.Row(size.y + 1), framed.Row(size.y + 1), Cleared);
-    return framed;
+    for (int y = size.y + 1; y < framed.Size().y; ++y) {
+        std::transform(framed.Row(y - 1), framed.Row(y), framed.Row(y), Cleared);
+    }
 }
 
 } // namespace engine

@@ -13,14 +13,15 @@ namespace engine {
 /// The whole sprite, stretched to `size`. Throws when its SVG cannot be drawn.
 Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size);
 
-/// `source` at another size: `border` pixels on each side are copied, and what lies between is stretched.
-Bitmap NineSlice(const Bitmap& source, glm::ivec2 border, glm::ivec2 size);
+/// Fills `sliced` from `source`: `border` pixels on each side are copied, and what lies between is stretched.
+void NineSlice(const Bitmap& source, glm::ivec2 border, Bitmap& sliced);
 
 /// Clears `target` wherever `shape`, centred on a point of it, is opaque.
 void CutOut(Bitmap& target, const Bitmap& shape, glm::vec2 center);
 
-/// `source` in a clear margin of one pixel, into which its edges fade when it is drawn at an angle.
-/// A side is never a power of two, for which a software driver would stall to compile more shaders.
-Bitmap WithMargin(const Bitmap& source);
+/// Makes `framed` a copy of `source` in a clear margin of one pixel, into which its edges fade when it is
+/// drawn at an angle. No side is a power of two, for which a software driver would stall to compile more
+/// shaders.
+void AddMargin(const Bitmap& source, Bitmap& framed);
 
 } // namespace engine
