@@ -125,6 +125,7 @@ TEST_F(UIControllerTest, AnAdBuysOneBoosterOfTheOfferThatAskedForIt) {
 }
 
 TEST_F(UIControllerTest, AClaimPaysReportsAndLoadsTheNextLevel) {
+    http.Answer("warehouse.example", 200);
     LoadLevel(7);
     Screens().ShowWinUI(7, 25);
     EXPECT_EQ(ShownText("Win/Claim"), "+25");
@@ -143,7 +144,7 @@ TEST_F(UIControllerTest, AClaimPaysReportsAndLoadsTheNextLevel) {
         ElementsAre("earn_virtual_currency virtual_currency_name=coin value=25 source=level_7",
                     "earn_virtual_currency virtual_currency_name=coin value=75 source=x3by_watch_ad"));
 
-    AwaitThreads([&] { return http.Requests("/resource-log").size() == 2; });
+    ASSERT_TRUE(AwaitThreads([&] { return http.Requests("/resource-log").size() >= 2; }));
     std::vector<std::string> flows;
     for (const engine::HttpRequest& request : http.Requests("/resource-log")) {
         const auto message = support::Unwrap(nlohmann::json::parse(*request.body));
