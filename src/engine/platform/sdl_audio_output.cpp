@@ -153,7 +153,9 @@ private:
     Mix_Chunk* Decode(const AudioClip& clip) {
         const auto [entry, isNew] = _decoded.try_emplace(clip.name, nullptr, &Mix_FreeChunk);
         if (isNew) {
-            entry->second.reset(Mix_LoadWAV_RW(ReaderOf(clip), SDL_TRUE));
+            // The mixer does not close a reader that it was given to close when the clip fails to decode.
+            const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader{ReaderOf(clip), &SDL_RWclose};
+            entry->second.reset(Mix_LoadWAV_RW(reader.get(), SDL_FALSE));
             if (!entry->second) {
                 LogError("Cannot decode the sound '{}': {}", clip.name, Mix_GetError());
             }
