@@ -27,6 +27,8 @@ class FirstConsent : public StartUp, public testing::WithParamInterface<ConsentC
 TEST_P(FirstConsent, IsStoredAndPassedOnBeforeAdsStart) {
     const ConsentCase& example = GetParam();
     Geolocate(example.geolocation);
+    // Written as base addresses often are.
+    settings.geolocationUrl += "/";
     settings.geolocationKey = "top&secret";
     fakes.consent.form.Hold();
     fakes.consent.choice = example.form != Form::Declined;
@@ -59,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"NotJson", {.body = "Bad key top&secret in ?key=top%26secret"}, Form::NotShown, true},
         ConsentCase{"ErrorStatus", {.status = 500, .body = kGermany}, Form::NotShown, true, true},
         ConsentCase{
-            "Flood", {.misbehaviour = LoopbackServer::Misbehaviour::Flood}, Form::NotShown, true, true}),
+            "Flood", {.misbehaviour = LoopbackServer::Misbehaviour::Flood}, Form::NotShown, true, true},
+        // The request's own time limit, 10 s, keeps a silent server from holding the game back.
+        ConsentCase{
+            "Silent", {.misbehaviour = LoopbackServer::Misbehaviour::Hang}, Form::NotShown, true, true}),
     kCaseName);
 
 TEST_F(StartUp, AStoredRefusalIsPassedOnWithoutAskingAnyone) {
