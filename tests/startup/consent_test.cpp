@@ -8,6 +8,7 @@ using support::LoopbackServer;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* kGermany = R"({"status":"success","countryCode":"DE"})";
@@ -37,7 +38,12 @@ TEST_P(FirstConsent, IsStoredAndPassedOnBeforeAdsStart) {
     if (example.form != Form::NotShown) {
         ASSERT_TRUE(AwaitThreads([this] { return fakes.consent.form.Count() > 0; }));
         RunFor(5s);
+        // Nothing starts by a side door while the player decides.
         EXPECT_EQ(fakes.mediation.start.Count(), 0);
+        EXPECT_EQ(fakes.appOpenAds.start.Count(), 0);
+        EXPECT_EQ(fakes.analytics.dependencies.Count(), 0);
+        EXPECT_THAT(fakes.secondAnalytics.setUp.Lines(), IsEmpty());
+        EXPECT_EQ(fakes.remoteConfig.fetch.Count(), 0);
         fakes.consent.form.AnswerOnWorker(
             example.form == Form::Fails ? services::MaybeError(services::ServiceError{}) : std::nullopt);
     }
