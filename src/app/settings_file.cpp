@@ -6,6 +6,7 @@
 
 #include "app/folders.h"
 #include "data/cipher_key.h"
+#include "engine/base/log.h"
 #include "engine/io/json_record.h"
 #include "engine/io/web_address.h"
 #include "engine/platform/disk_file_system.h"
@@ -13,8 +14,15 @@
 namespace app {
 
 Settings ParseSettings(std::string_view json) {
-    auto settings = engine::FromJson<Settings>(json);
+    const engine::Json given = engine::ParseJson(json);
+    auto settings = engine::FromJsonValue<Settings>(given);
     const engine::Json fields = engine::ToJsonValue(settings);
+    for (const auto& entry : given.items()) {
+        // A misspelt key would otherwise leave its setting at the default without a word.
+        if (!fields.contains(entry.key())) {
+            engine::LogWarning("{} is not a setting, and is ignored", entry.key());
+        }
+    }
     for (const auto& field : fields.items()) {
         if (field.key().ends_with("Url") && !field.value().get<std::string>().empty() &&
             !engine::IsSecureAddress(field.value())) {

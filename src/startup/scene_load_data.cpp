@@ -162,12 +162,12 @@ engine::Routine SceneLoadData::DoLoadTargetLevelAsync(std::string sceneName) {
 }
 
 void SceneLoadData::SetPercent(float time) {
-    if (time < static_cast<float>(_counter + 1) / kMarkMovesPerSecond) {
+    if (time < static_cast<float>(counter + 1) / kMarkMovesPerSecond) {
         return;
     }
-    ++_counter;
+    ++counter;
     loadingText->text = "Loading";
     for (int mark = 0; mark < kMarkCount; ++mark) {
-        loadingText->text += mark == _counter % kMarkCount ? " :" : " .";
+        loadingText->text += mark == counter % kMarkCount ? " :" : " .";
     }
 }

@@ -23,6 +23,9 @@ public:
 
     engine::Ref<engine::Text> loadingText;
 
+    /// How many tenths the loading counter has passed; its colon marks the step modulo 4.
+    int counter = 0;
+
     /// The scene's own consent panel. The start-up never opens it: it asks through the consent service's
     /// form.
     engine::Ref<engine::GameObject> popup;
@@ -80,5 +83,4 @@ private:
     /// The player has dismissed the update panel.
     bool _doneUpdate = false;
     services::UpdateInfo _updateInfo;
-    int _counter = 0;
 };

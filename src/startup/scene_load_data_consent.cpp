@@ -38,6 +38,12 @@ std::string CountryCodeOf(std::string_view answer) {
     }
 }
 
+/// `base` may end in a slash, as a base address often does.
+std::string GeolocationAddress(std::string base, std::string_view key) {
+    base.erase(base.find_last_not_of('/') + 1);
+    return base + "/json/?key=" + engine::EscapeUrlComponent(key);
+}
+
 /// A server may quote the key back, as in a complaint that it is not valid.
 std::string FitForLog(std::string answer, const std::string& key) {
     boost::replace_all(answer, key, "***");
@@ -80,13 +86,12 @@ engine::Routine SceneLoadData::SettleConsent() {
 
 engine::Routine SceneLoadData::AskWhereRequired() {
     engine::HttpResponse response;
-    co_await engine::Fetch(geolocationUrl + "/json/?key=" + engine::EscapeUrlComponent(geolocationKey),
-                           &response);
+    co_await engine::Fetch(GeolocationAddress(geolocationUrl, geolocationKey), &response);
     if (response.Succeeded()) {
         engine::LogInfo("Raw: {}", FitForLog(response.body, geolocationKey));
     } else if (!geolocationUrl.empty()) {
         // Having no server at all is how the game ships, and no error.
-        engine::LogError("{}", response.errorText);
+        engine::LogError("The geolocation service failed: {}", response.errorText);
     }
 
     if (!response.Succeeded() || !IsCountryFromEEAOrUK(CountryCodeOf(response.body))) {

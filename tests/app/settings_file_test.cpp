@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "support/log_capture.h"
+
 namespace {
 
 TEST(SettingsFile, AnAddressIsHttpsOrOnThisMachine) {
@@ -20,6 +22,16 @@ TEST(SettingsFile, AnAddressIsHttpsOrOnThisMachine) {
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("abConfigUrl: ")))
             << url;
     }
+}
+
+TEST(SettingsFile, AMisspeltKeyIsNamedInAWarningAndChangesNothing) {
+    const support::LogCapture log;
+    const app::Settings settings =
+        app::ParseSettings(R"({"geolocationURL": "https://example.org", "accessCode": "7"})");
+
+    EXPECT_EQ(settings.geolocationUrl, "");
+    EXPECT_EQ(settings.accessCode, "7");
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre("geolocationURL is not a setting, and is ignored"));
 }
 
 } // namespace

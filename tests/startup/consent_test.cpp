@@ -8,6 +8,7 @@ using support::LoopbackServer;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* kGermany = R"({"status":"success","countryCode":"DE"})";
@@ -27,6 +28,8 @@ class FirstConsent : public StartUp, public testing::WithParamInterface<ConsentC
 TEST_P(FirstConsent, IsStoredAndPassedOnBeforeAdsStart) {
     const ConsentCase& example = GetParam();
     Geolocate(example.geolocation);
+    // Written as base addresses often are.
+    settings.geolocationUrl += "/";
     settings.geolocationKey = "top&secret";
     fakes.consent.form.Hold();
     fakes.consent.choice = example.form != Form::Declined;
@@ -35,7 +38,12 @@ TEST_P(FirstConsent, IsStoredAndPassedOnBeforeAdsStart) {
     if (example.form != Form::NotShown) {
         ASSERT_TRUE(AwaitThreads([this] { return fakes.consent.form.Count() > 0; }));
         RunFor(5s);
+        // Nothing starts by a side door while the player decides.
         EXPECT_EQ(fakes.mediation.start.Count(), 0);
+        EXPECT_EQ(fakes.appOpenAds.start.Count(), 0);
+        EXPECT_EQ(fakes.analytics.dependencies.Count(), 0);
+        EXPECT_THAT(fakes.secondAnalytics.setUp.Lines(), IsEmpty());
+        EXPECT_EQ(fakes.remoteConfig.fetch.Count(), 0);
         fakes.consent.form.AnswerOnWorker(
             example.form == Form::Fails ? services::MaybeError(services::ServiceError{}) : std::nullopt);
     }
@@ -59,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"NotJson", {.body = "Bad key top&secret in ?key=top%26secret"}, Form::NotShown, true},
         ConsentCase{"ErrorStatus", {.status = 500, .body = kGermany}, Form::NotShown, true, true},
         ConsentCase{
-            "Flood", {.misbehaviour = LoopbackServer::Misbehaviour::Flood}, Form::NotShown, true, true}),
+            "Flood", {.misbehaviour = LoopbackServer::Misbehaviour::Flood}, Form::NotShown, true, true},
+        // The request's own time limit, 10 s, keeps a silent server from holding the game back.
+        ConsentCase{
+            "Silent", {.misbehaviour = LoopbackServer::Misbehaviour::Hang}, Form::NotShown, true, true}),
     kCaseName);
 
 TEST_F(StartUp, AStoredRefusalIsPassedOnWithoutAskingAnyone) {
