@@ -157,14 +157,22 @@ void GameController::RemoveScrewsOfBar(const engine::GameObject& barObject) {
     PoolManager::Instance()->SpawnVFX(PoolInstanceType::ExplosionFx, barObject.Position());
     ServiceController::Instance()->PlaySound(SoundName::Boom);
 
+    // Each hole takes one screw at most: the first in the file's order that stands in it.
+    std::vector<glm::vec2> freeHoles;
     for (const glm::vec2 hole : bar->Holes()) {
-        const glm::vec2 point = barObject.TransformPoint(hole);
-        const auto seated = std::ranges::find_if(_currentScrews, [point](const SeatedScrew& candidate) {
-            return IsScrewMatchHolePos(*candidate.screw, point);
-        });
-        if (seated != _currentScrews.end()) {
-            RemoveScrew(*seated->screw);
+        freeHoles.push_back(barObject.TransformPoint(hole));
+    }
+    std::vector<Screw*> blownOut;
+    for (const SeatedScrew& seated : _currentScrews) {
+        const auto hole = std::ranges::find_if(
+            freeHoles, [&seated](glm::vec2 point) { return IsScrewMatchHolePos(*seated.screw, point); });
+        if (hole != freeHoles.end()) {
+            freeHoles.erase(hole);
+            blownOut.push_back(seated.screw.Get());
         }
+    }
+    for (Screw* screw : blownOut) {
+        RemoveScrew(*screw);
     }
 }
 

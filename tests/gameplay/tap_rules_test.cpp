@@ -109,6 +109,23 @@ TEST_F(TapRulesTest, AnArmedBoosterTakesTheNextTapAndIsSpentOnlyOnATarget) {
     }
 }
 
+TEST_F(TapRulesTest, TheTwoBoostersAloneCanClearALevel) {
+    LoadLevel(20);
+    LoadLevel(OneBar());
+    RunFor(1s);
+
+    support::ClickWhenReady(*this, "Boosters/ScrewDriver");
+    TapHole(0);
+    RunFor(4s);
+    ASSERT_THAT(Puzzle().BarList(), testing::SizeIs(1));
+    support::ClickWhenReady(*this, "Boosters/Bomb");
+    Tap(Bar(0).Owner().Position());
+
+    EXPECT_TRUE(AwaitState(GameState::Complete, 3s));
+    EXPECT_EQ(BoosterCount(BoosterType::ScrewDriver), 1);
+    EXPECT_EQ(BoosterCount(BoosterType::Bomb), 0);
+}
+
 TEST_F(TapRulesTest, AScrewLiftedInItsVeryFirstFrameStillAnimates) {
     LoadLevel(Level());
     const engine::Animator& animator = *Puzzle().ScrewInHole(kBesideLocked)->render;
