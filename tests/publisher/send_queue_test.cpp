@@ -62,6 +62,22 @@ TEST_F(SendQueueTest, AnEnvelopeIsKeptOnlyWhenSendingItLaterMayWork) {
     }
 }
 
+TEST_F(SendQueueTest, AnEnvelopeWhoseRequestTimedOutOrWasCancelledIsKept) {
+    for (const engine::HttpError error : {engine::HttpError::TimedOut, engine::HttpError::Cancelled}) {
+        disk.Remove(kDataFile);
+        {
+            support::TestEngine offline(1, disk.Share());
+            offline.http.Answer("warehouse", engine::HttpResponse::Failure(error, "gave up"));
+            Sdk sdk({.dataWarehouseUrl = "https://warehouse.example"});
+            sdk.BeforeFirstScene();
+            EnqueueLevels(1, 1);
+            MessageSender::Instance().FlushQueue();
+            EXPECT_THAT(offline.http.Requests("/level-log"), SizeIs(3));
+        }
+        EXPECT_THAT(ParkedLevels(), ElementsAre(1));
+    }
+}
+
 TEST_F(SendQueueTest, ThreeFailuresInARowEndTheFlushAndSlowItDown) {
     server.AnswerLogs({.status = 503});
     LoadOnline().sdk.BeforeFirstScene();

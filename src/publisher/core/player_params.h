@@ -7,6 +7,8 @@
 /// The facts about the player that go with every message. Safe on any thread.
 namespace publisher::PlayerParams {
 
+/// What the keys of the player's facts begin with.
+inline constexpr const char* AnalyticDataPrefix = "Analytic_SDK_Data_";
 inline constexpr const char* AccountIDKey = "Analytic_SDK_Data_Account_ID_Key";
 inline constexpr const char* FirstLoginDateKey = "Analytic_SDK_Data_First_Login_Date";
 inline constexpr const char* MaxLevelKey = "Analytic_SDK_Data_Max_Level";

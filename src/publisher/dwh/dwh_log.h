@@ -50,9 +50,15 @@ public:
     void SessionLog(Duration sessionTime, Text gameMode);
     void SessionLog(int maxPassedLevel, Duration sessionTime, Text gameMode);
 
-    /// Deprecated: the caller must ensure that the time is in seconds. Use the forms that take a `Duration`.
+    // Deprecated forms, which take seconds.
+
+    /// "Must ensure duration is in second, use LevelLog(int level, TimeSpan duration, int wave, string
+    /// difficulty, LevelStatus status) instead"
     void LevelLog(int level, int duration, int wave, Text difficulty, LevelStatus status);
+    /// "Must ensure sessionTime is in second, use SessionLog(int maxPassedLevel, TimeSpan sessionTime, string
+    /// gameMode) instead"
     void SessionLog(int sessionTime, Text gameMode);
+    /// As the one above.
     void SessionLog(int maxPassedLevel, int sessionTime, Text gameMode);
 };
 
