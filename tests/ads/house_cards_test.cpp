@@ -140,6 +140,17 @@ TEST_F(HouseCards, OnlyARealReturnBringsUpAnAppOpenCard) {
     }
 }
 
+TEST_F(HouseCards, AnInterstitialLetsTheGameGoOnBehindItEvenAfterASlowFrame) {
+    bool wentOn = false;
+    ASSERT_TRUE(AdsManager::Instance()->ShowInterstitialAds("win", "", [&] { wentOn = true; }, {}));
+    clock.Advance(150ms);
+    RunFor(1s);
+    EXPECT_TRUE(wentOn);
+    EXPECT_TRUE(IsCardOpen());
+    EXPECT_TRUE(engine::Application::Instance().IsPaused());
+    CloseCardWith("Continue");
+}
+
 TEST_F(HouseCards, AnAdAskedForBehindACardFailsAndTheGameGoesOn) {
     TapHole(kMarkedHole);
     RunFor(1s);

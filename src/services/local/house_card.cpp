@@ -13,8 +13,11 @@
 namespace services {
 namespace {
 
-/// Enough for the game's answer to the opening, which it defers by a frame's worth of game time.
+/// The game has at least these frames to answer the opening before it is paused.
 constexpr int kFramesBeforePause = 3;
+
+/// Real time after which the pause comes even if game time has stood still since the opening.
+constexpr engine::Seconds kLongestAnswer{1};
 
 } // namespace
 
@@ -50,9 +53,16 @@ void HouseCard::Awake() {
 engine::Routine HouseCard::Run() {
     // A listener's failure must not leave the card standing with the game locked behind it.
     co_await engine::NextFrame();
+    // The game defers its answer by the last frame's worth of game time, which the frame that built this card
+    // makes long; a pause any sooner would hold the answer back until the card closes.
+    const engine::Time& time = engine::Time::Instance();
+    const engine::Time::Moment answered = time.Now() + time.Delta();
+    const engine::Time::Moment opened = time.RealNow();
     engine::RunGuarded([this] { onOpened.Raise(); });
 
-    for (int frame = 0; frame < kFramesBeforePause; ++frame) {
+    for (int frame = 0;
+         frame < kFramesBeforePause || (time.Now() < answered && time.RealNow() - opened < kLongestAnswer);
+         ++frame) {
         co_await engine::NextFrame();
     }
     _pause = engine::Application::Instance().HoldPaused();

@@ -32,7 +32,8 @@ public:
     /// Real time until `onWatched`; zero for a card that has nothing to wait for.
     engine::Seconds watchTime{0};
 
-    /// In the frame after `Open`. The game then has a few frames to react before it is paused.
+    /// In the frame after `Open`. The game then has a few frames, and at least as much game time as the
+    /// frame before took, to react before it is paused.
     engine::Event<> onOpened;
 
     /// How much of `watchTime` has passed, from 0 to 1: each frame until it all has.
