@@ -32,6 +32,16 @@ struct Witness : Component {
     void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnApplicationQuit() override { Note("quit"); }
 
+    /// Ends by destroying its own object, which must not cut short what is left of the frame.
+    Routine Pace() const {
+        Note("routine");
+        co_await NextFrame();
+        Note("next frame");
+        co_await WaitForEndOfFrame();
+        Note("end of frame");
+        World::Instance().Destroy(Owner());
+    }
+
     Trace& trace;
 };
 
@@ -50,14 +60,16 @@ struct WorldTest : testing::Test, Traced, support::TestEngine {
     World& world = World::Instance();
 };
 
-TEST_F(WorldTest, AFrameRunsPostedWorkThenStartsThenFixedStepsThenUpdates) {
-    AddWitness("a");
+TEST_F(WorldTest, AFrameRunsPostedWorkStartsFixedStepsUpdatesRoutinesAndThenDestruction) {
+    const auto& witness = AddWitness("a").GetComponent<Witness>();
+    witness.StartRoutine(witness.Pace());
     MainThread::Instance().Post([this] { trace.emplace_back("posted"); });
 
     RunFrames();
 
     EXPECT_THAT(trace,
-                ElementsAre("a.awake", "a.enable", "posted", "a.start", "a.fixed", "a.fixed", "a.update"));
+                ElementsAre("a.awake", "a.enable", "a.routine", "posted", "a.start", "a.fixed", "a.fixed",
+                            "a.update", "a.next frame", "a.end of frame", "a.disable", "a.destroy"));
 }
 
 TEST_F(WorldTest, ATemplateIsBuiltWholeBeforeItWakesAndInactivePartsWaitUntilShown) {
