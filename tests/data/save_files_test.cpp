@@ -8,6 +8,7 @@
 #include "data/toolkit/text_resource.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
+#include "support/game_driver.h"
 #include "support/test_engine.h"
 #include "ui/sound/sound_data.h"
 
@@ -72,6 +73,13 @@ TEST(Cipher, AnyTextSurvivesTheStoredPreferences) {
     EXPECT_EQ(EncryptHelper::GetInt("int"), 42);
     EXPECT_EQ(EncryptHelper::GetFloat("float"), 0.1F);
     EXPECT_THROW(EncryptHelper::GetInt("missing"), std::invalid_argument);
+}
+
+TEST(Cipher, TakesItsKeyFromTheSettingsOfTheGame) {
+    support::GameDriver game;
+    game.settings.cipherKey = "ABCDEF";
+    game.Launch();
+    EXPECT_EQ(EncryptHelper::EncryptString("       "), "abcdefa");
 }
 
 TEST(CachedResources, KeepTheFirstAnswerForAPathUntilTheNextScene) {
