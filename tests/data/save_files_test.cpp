@@ -38,7 +38,9 @@ TEST_F(SaveFiles, RecordsAndNumbersComeBackPlainOrEnciphered) {
 
     EXPECT_THROW(SavingDataWithJson::LoadData<Item>("secret.json"), engine::JsonError);
     EXPECT_THROW(SavingDataWithJson::LoadData<Item>("missing.json"), engine::FileError);
-    EXPECT_THROW(EncryptHelper::LoadInt("float"), std::invalid_argument);
+    EXPECT_THAT([] { EncryptHelper::LoadInt("float"); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::StrEq(R"(The file "float" holds no whole number)")));
 }
 
 TEST_F(SaveFiles, AMissingListIsCreatedFromItsDefault) {
@@ -72,7 +74,9 @@ TEST(Cipher, AnyTextSurvivesTheStoredPreferences) {
     EXPECT_EQ(EncryptHelper::GetString("text"), text);
     EXPECT_EQ(EncryptHelper::GetInt("int"), 42);
     EXPECT_EQ(EncryptHelper::GetFloat("float"), 0.1F);
-    EXPECT_THROW(EncryptHelper::GetInt("missing"), std::invalid_argument);
+    EXPECT_THAT([] { EncryptHelper::GetInt("missing"); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::StrEq(R"(The preference "missing" holds no whole number)")));
 }
 
 TEST(Cipher, TakesItsKeyFromTheSettingsOfTheGame) {
