@@ -36,7 +36,10 @@ TEST_F(SaveFiles, RecordsAndNumbersComeBackPlainOrEnciphered) {
     EXPECT_EQ(EncryptHelper::LoadInt("int"), -12);
     EXPECT_EQ(EncryptHelper::LoadFloat("float"), 1.0F / 3);
 
-    EXPECT_THROW(SavingDataWithJson::LoadData<Item>("secret.json"), engine::JsonError);
+    EXPECT_THAT([] { SavingDataWithJson::LoadData<Item>("secret.json"); },
+                testing::ThrowsMessage<engine::JsonError>(testing::StartsWith("secret.json: ")));
+    EXPECT_THAT([] { EncryptHelper::LoadList<int>("plain.json", {}); },
+                testing::ThrowsMessage<engine::JsonError>(testing::StartsWith("plain.json: ")));
     EXPECT_THROW(SavingDataWithJson::LoadData<Item>("missing.json"), engine::FileError);
     EXPECT_THAT([] { EncryptHelper::LoadInt("float"); },
                 testing::ThrowsMessage<std::invalid_argument>(
