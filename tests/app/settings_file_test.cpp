@@ -22,14 +22,4 @@ TEST(SettingsFile, AnAddressIsHttpsOrOnThisMachine) {
     }
 }
 
-TEST(SettingsFile, TheCipherKeyIsSixAsciiLetters) {
-    EXPECT_EQ(app::ParseSettings("{}").cipherKey, "Thread");
-    EXPECT_EQ(app::ParseSettings(R"({"cipherKey": "Secret"})").cipherKey, "Secret");
-    for (const char* key : {"", "Short", "Sixty6", "Secrets"}) {
-        EXPECT_THAT([&] { app::ParseSettings(fmt::format(R"({{"cipherKey": "{}"}})", key)); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("cipherKey: ")))
-            << key;
-    }
-}
-
 } // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/settings.h"
+#include "app/settings_file.h"
 #include "data/cipher_key.h"
 #include "data/item.h"
 #include "data/toolkit/load_resources_controller.h"
@@ -87,6 +88,16 @@ TEST(Cipher, TakesItsKeyFromTheSettingsOfTheGame) {
     game.settings.cipherKey = "ABCDEF";
     game.Launch();
     EXPECT_EQ(EncryptHelper::EncryptString("       "), "abcdefa");
+}
+
+TEST(Cipher, TakesOnlySixAsciiLettersForItsKeyFromASettingsFile) {
+    EXPECT_EQ(app::ParseSettings("{}").cipherKey, "Thread");
+    EXPECT_EQ(app::ParseSettings(R"({"cipherKey": "Secret"})").cipherKey, "Secret");
+    for (const char* key : {"", "Short", "Sixty6", "Secrets"}) {
+        EXPECT_THAT([&] { app::ParseSettings(fmt::format(R"({{"cipherKey": "{}"}})", key)); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("cipherKey: ")))
+            << key;
+    }
 }
 
 TEST(CachedResources, KeepTheFirstAnswerForAPathUntilTheNextScene) {
