@@ -1,6 +1,9 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "analytics/toolkit/android_referrer.h"
+#include "engine/io/preferences.h"
 #include "support/service_bench.h"
 
 namespace {
@@ -106,6 +109,18 @@ TEST_F(EventLayer, LevelBuildersCountAttemptsAndOnlyAFirstTryIsABest) {
                             "level_end level_id=04 level_retry=02 result=win"));
     EXPECT_THAT(service.properties.Lines(),
                 ElementsAre("game_count=01", "best_level=04", "game_count=02", "current_level_time=03"));
+}
+
+TEST_F(EventLayer, CountsThatWereEditedToTheirLimitsStayThere) {
+    StartAnalytics();
+    engine::PlainPreferences::Instance().SetInt("CountNumberlevel", std::numeric_limits<int>::max());
+    engine::PlainPreferences::Instance().SetInt("count_level_5", std::numeric_limits<int>::min());
+    Layer().EventLevelCheck("level_win", 5, 0);
+    Layer().EventLevelCheck("level_start", 5, 0);
+    RunFrames();
+    EXPECT_THAT(service.events.Lines(), ElementsAre("level_win level_id=05 level_retry=-2147483648",
+                                                    "level_start level_id=05 level_retry=-2147483648"));
+    EXPECT_THAT(service.properties.Lines(), ElementsAre("game_count=2147483647"));
 }
 
 TEST_F(EventLayer, TheInstallReferrerAnswersItsLinkItsErrorOrNothing) {

@@ -45,17 +45,17 @@ TEST_F(EffectTweenTest, EachEffectCallsBackOnTimeAndLeavesItsObjectWhereItShould
         glm::vec2 position;
         float scale;
     } cases[] = {
-        {"close", [&] { EffectTween::CloseButton(object, done, 0.25s); }, 0.75s, home, 1},
-        {"target", [&] { EffectTween::EffectTarget(object, done); }, 0.55s, home, 1},
+        {"close", [&] { effects.CloseButton(object, done, 0.25s); }, 0.75s, home, 1},
+        {"target", [&] { effects.EffectTarget(object, done); }, 0.55s, home, 1},
         {"move", [&] { effects.MoveToPos(object, goal, 1s, done); }, 1s, goal, 2},
         {"move y",
          [&] { effects.MoveToPosY(object, 7, 1s, done, engine::Ease::OutQuart, 1s); },
          2s,
          {1, 7},
          2},
-        {"ball", [&] { EffectTween::SpawnBall(object, goal, done); }, 0.5s, goal, 2},
-        {"path", [&] { EffectTween::ChangeBallFollowPath(object, path, done); }, 0.2s, goal, 2},
-        {"bomb", [&] { EffectTween::ExcuteTrippleBomb(object, goal, done); }, 0.5s, goal, 2},
+        {"ball", [&] { effects.SpawnBall(object, goal, done); }, 0.5s, goal, 2},
+        {"path", [&] { effects.ChangeBallFollowPath(object, path, done); }, 0.2s, goal, 2},
+        {"bomb", [&] { effects.ExcuteTrippleBomb(object, goal, done); }, 0.5s, goal, 2},
         {"push", [&] { effects.PushEffect(object, goal, done); }, 0.45s, home, 2},
         {"push on the spot", [&] { effects.PushEffect(object, home, done); }, 0.45s, home, 2},
     };
@@ -84,6 +84,15 @@ TEST_F(EffectTweenTest, OnlyTheLatestMoveIsStoppedAndItStaysStopped) {
     RunFor(1s);
     EXPECT_NEAR(object.Position().y, 2, 0.01F);
     EXPECT_THAT(notes, ElementsAre("earlier"));
+}
+
+TEST_F(EffectTweenTest, ALaterEffectTakesTheHandleWhileTheEarlierOnePlaysOn) {
+    effects.SpawnBall(object, {4, 5}, Note("ball"));
+    effects.FadePage(World::Instance().Create("Page").AddComponent<engine::CanvasGroup>(), Note("page"));
+    effects.s.Kill();
+    RunFor(1s);
+    EXPECT_THAT(notes, ElementsAre("ball"));
+    EXPECT_EQ(object.Position(), glm::vec2(4, 5));
 }
 
 TEST_F(EffectTweenTest, WaitsEndWithThePushOrWithTheLatestTimer) {

@@ -32,11 +32,17 @@ TEST(NumberHelpers, RoundToEvenAndShortenWithoutRoundingUp) {
     EXPECT_FLOAT_EQ(GameHelper::Round(-350, -2), -400);
 
     const std::pair<float, const char*> cases[] = {
-        {9999, "9999"},     {-50000, "-50000"},
-        {10000, "10K"},     {12399, "12.3K"},
-        {999999, "999.9K"}, {1e6F, "1M"},
-        {1299999, "1.2M"},  {2e9F, "2B"},
-        {1e12F, "1T"},      {std::numeric_limits<float>::infinity(), "0T"},
+        {9999, "9999"},
+        {-50000, "-50000"},
+        {10000, "10K"},
+        {12399, "12.3K"},
+        {999999, "999.9K"},
+        {1e6F, "1M"},
+        {1299999, "1.2M"},
+        {2e9F, "2B"},
+        {1e12F, "1T"},
+        {std::numeric_limits<float>::infinity(), "0T"},
+        {3.4e38F, "339999997560352142166641868.8T"},
     };
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(UtilityGame::ConvertKMT(number), text);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/settings.h"
+#include "app/settings_file.h"
 #include "data/cipher_key.h"
 #include "data/item.h"
 #include "data/toolkit/load_resources_controller.h"
@@ -8,6 +9,7 @@
 #include "data/toolkit/text_resource.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
+#include "support/game_driver.h"
 #include "support/test_engine.h"
 #include "ui/sound/sound_data.h"
 
@@ -35,9 +37,14 @@ TEST_F(SaveFiles, RecordsAndNumbersComeBackPlainOrEnciphered) {
     EXPECT_EQ(EncryptHelper::LoadInt("int"), -12);
     EXPECT_EQ(EncryptHelper::LoadFloat("float"), 1.0F / 3);
 
-    EXPECT_THROW(SavingDataWithJson::LoadData<Item>("secret.json"), engine::JsonError);
+    EXPECT_THAT([] { SavingDataWithJson::LoadData<Item>("secret.json"); },
+                testing::ThrowsMessage<engine::JsonError>(testing::StartsWith("secret.json: ")));
+    EXPECT_THAT([] { EncryptHelper::LoadList<int>("plain.json", {}); },
+                testing::ThrowsMessage<engine::JsonError>(testing::StartsWith("plain.json: ")));
     EXPECT_THROW(SavingDataWithJson::LoadData<Item>("missing.json"), engine::FileError);
-    EXPECT_THROW(EncryptHelper::LoadInt("float"), std::invalid_argument);
+    EXPECT_THAT([] { EncryptHelper::LoadInt("float"); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::StrEq(R"(The file "float" holds no whole number)")));
 }
 
 TEST_F(SaveFiles, AMissingListIsCreatedFromItsDefault) {
@@ -71,7 +78,26 @@ TEST(Cipher, AnyTextSurvivesTheStoredPreferences) {
     EXPECT_EQ(EncryptHelper::GetString("text"), text);
     EXPECT_EQ(EncryptHelper::GetInt("int"), 42);
     EXPECT_EQ(EncryptHelper::GetFloat("float"), 0.1F);
-    EXPECT_THROW(EncryptHelper::GetInt("missing"), std::invalid_argument);
+    EXPECT_THAT([] { EncryptHelper::GetInt("missing"); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::StrEq(R"(The preference "missing" holds no whole number)")));
+}
+
+TEST(Cipher, TakesItsKeyFromTheSettingsOfTheGame) {
+    support::GameDriver game;
+    game.settings.cipherKey = "ABCDEF";
+    game.Launch();
+    EXPECT_EQ(EncryptHelper::EncryptString("       "), "abcdefa");
+}
+
+TEST(Cipher, TakesOnlySixAsciiLettersForItsKeyFromASettingsFile) {
+    EXPECT_EQ(app::ParseSettings("{}").cipherKey, "Thread");
+    EXPECT_EQ(app::ParseSettings(R"({"cipherKey": "Secret"})").cipherKey, "Secret");
+    for (const char* key : {"", "Short", "Sixty6", "Secrets"}) {
+        EXPECT_THAT([&] { app::ParseSettings(fmt::format(R"({{"cipherKey": "{}"}})", key)); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("cipherKey: ")))
+            << key;
+    }
 }
 
 TEST(CachedResources, KeepTheFirstAnswerForAPathUntilTheNextScene) {

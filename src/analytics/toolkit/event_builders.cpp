@@ -7,6 +7,7 @@
 #include "analytics/event_tracking.h"
 #include "analytics/param_names.h"
 #include "analytics/property_names.h"
+#include "engine/base/saturate.h"
 #include "engine/io/preferences.h"
 
 namespace {
@@ -24,7 +25,8 @@ std::string StartsKey(int levelID) {
 /// Answers the new count.
 int CountOneMore(std::string_view key) {
     engine::Preferences& preferences = engine::PlainPreferences::Instance();
-    const int count = preferences.GetInt(key) + 1;
+    // Anyone may edit the plain preferences, so a count may already stand at the limit.
+    const int count = engine::SaturatedSum(preferences.GetInt(key), 1);
     preferences.SetInt(key, count);
     return count;
 }
@@ -161,7 +163,7 @@ void EventTrackingBase::EventLevelCheck(std::string_view paramName, int levelID,
     if (starts == 1 && paramName == Event::LEVEL_WIN) {
         SetProperty_BestLevel(levelID);
     }
-    LogEvent(paramName, Attempt(levelID, starts - 1));
+    LogEvent(paramName, Attempt(levelID, engine::SaturatedDifference(starts, 1)));
 }
 
 void EventTrackingBase::EventLevelEnd(int levelID, int /*levelRetry*/, const std::string& result) {

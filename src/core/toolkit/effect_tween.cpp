@@ -62,23 +62,24 @@ void EffectTween::Awake() {
 }
 
 void EffectTween::Click(GameObject& obj, glm::vec2 startScale) {
-    ScaleThrough(obj, startScale, {{0.8F, 0.1s}, {1, 0.1s}});
+    s = ScaleThrough(obj, startScale, {{0.8F, 0.1s}, {1, 0.1s}});
 }
 
 void EffectTween::ShowButton(GameObject& obj, Seconds time) {
-    ScaleThrough(obj, kOne, {{1.5F, time + 0.2s}, {0.9F, 0.15s}, {1.2F, 0.1s}, {1, 0.1s}});
+    s = ScaleThrough(obj, kOne, {{1.5F, time + 0.2s}, {0.9F, 0.15s}, {1.2F, 0.1s}, {1, 0.1s}});
 }
 
 void EffectTween::CloseButton(GameObject& obj, Action method, Seconds timeWait) {
-    ScaleThrough(obj, obj.LocalScale(), {{1.2F, 0.2s}, {0, 0.3s}})
-        .AppendCallback([&obj] { obj.SetLocalScale(kOne); })
-        .After(timeWait)
-        .Then(std::move(method));
+    s = ScaleThrough(obj, obj.LocalScale(), {{1.2F, 0.2s}, {0, 0.3s}})
+            .AppendCallback([&obj] { obj.SetLocalScale(kOne); })
+            .After(timeWait)
+            .Then(std::move(method));
 }
 
 void EffectTween::EffectTarget(GameObject& obj, Action method) {
     obj.SetLocalScale(kOne);
-    ScaleThrough(obj, kOne, {{1.1F, 0.2s}, {0.9F, 0.15s}, {1.05F, 0.1s}, {1, 0.1s}}).Then(std::move(method));
+    s = ScaleThrough(obj, kOne, {{1.1F, 0.2s}, {0.9F, 0.15s}, {1.05F, 0.1s}, {1, 0.1s}})
+            .Then(std::move(method));
 }
 
 void EffectTween::PlayShadow(glm::vec2 pos) const {
@@ -99,12 +100,12 @@ void EffectTween::MoveToPosY(GameObject& obj, float target, Seconds time, Action
 }
 
 void EffectTween::SpawnBall(GameObject& obj, glm::vec2 target, Action callback) {
-    MoveEvenly(obj, target, 0.5s).Then(std::move(callback));
+    s = MoveEvenly(obj, target, 0.5s).Then(std::move(callback));
 }
 
 void EffectTween::ChangeBallFollowPath(GameObject& obj, std::span<const glm::vec2> path, Action callback,
                                        Seconds time) {
-    tween::Path(obj, path, time).WithEase(Ease::Linear).Then(std::move(callback));
+    s = tween::Path(obj, path, time).WithEase(Ease::Linear).Then(std::move(callback));
 }
 
 void EffectTween::PushEffect(GameObject& obj, glm::vec2 pushPos, Action callback) {
@@ -112,29 +113,29 @@ void EffectTween::PushEffect(GameObject& obj, glm::vec2 pushPos, Action callback
     const glm::vec2 home = obj.Position();
     const glm::vec2 away = DirectionOf(home - pushPos);
     _isDone = false;
-    Sequence(obj)
-        .Append(tween::Move(obj, home + away * 0.1F, kStep).WithEase(Ease::OutQuart))
-        .Append(MoveEvenly(obj, home - away * 0.05F, kStep))
-        .Append(MoveEvenly(obj, home, kStep))
-        .AppendCallback(std::move(callback))
-        .Then({*this, [this] { _isDone = true; }});
+    s = Sequence(obj)
+            .Append(tween::Move(obj, home + away * 0.1F, kStep).WithEase(Ease::OutQuart))
+            .Append(MoveEvenly(obj, home - away * 0.05F, kStep))
+            .Append(MoveEvenly(obj, home, kStep))
+            .AppendCallback(std::move(callback))
+            .Then({*this, [this] { _isDone = true; }});
 }
 
 void EffectTween::ExcuteTrippleBomb(GameObject& obj, glm::vec2 target, Action callback) {
     const std::array path{obj.Position(), target + kUp, target + kLeft, target - kUp, target - kLeft, target};
-    tween::Path(obj, path, 0.5s).WithEase(Ease::OutQuad).Then(std::move(callback));
+    s = tween::Path(obj, path, 0.5s).WithEase(Ease::OutQuad).Then(std::move(callback));
 }
 
 void EffectTween::SpinRotate(GameObject& obj, Seconds time, glm::vec3 target, Action callback) {
-    tween::Rotate(obj, target, time).WithEase(Ease::OutCirc).Then(std::move(callback));
+    s = tween::Rotate(obj, target, time).WithEase(Ease::OutCirc).Then(std::move(callback));
 }
 
 void EffectTween::StarEffect(GameObject& obj, std::span<const glm::vec2> path, Action callback) {
-    Sequence(obj)
-        .Append(tween::Path(obj, path, 2s).WithEase(Ease::InExpo))
-        .Join(tween::Rotate(obj, {0, 0, -1080}, 2s).WithEase(Ease::InExpo))
-        .Repeat(engine::Tween::kForever)
-        .Then(std::move(callback));
+    s = Sequence(obj)
+            .Append(tween::Path(obj, path, 2s).WithEase(Ease::InExpo))
+            .Join(tween::Rotate(obj, {0, 0, -1080}, 2s).WithEase(Ease::InExpo))
+            .Repeat(engine::Tween::kForever)
+            .Then(std::move(callback));
 }
 
 void EffectTween::FillAmount(engine::Image& img, float target, Action method, Seconds time) {
@@ -142,7 +143,7 @@ void EffectTween::FillAmount(engine::Image& img, float target, Action method, Se
 }
 
 void EffectTween::FadePage(engine::CanvasGroup& page, Action callback) {
-    tween::Fade(page, 0, 0.2s).WithEase(Ease::Linear).Then(std::move(callback));
+    s = tween::Fade(page, 0, 0.2s).WithEase(Ease::Linear).Then(std::move(callback));
 }
 
 void EffectTween::SpawnCoinReward(bool check, const engine::Template& coin, glm::vec2 pos, GameObject& target,
@@ -157,9 +158,9 @@ void EffectTween::SpawnCoinReward(bool check, const engine::Template& coin, glm:
         GameObject& copy = _coins.Spawn(coin, pos);
         copy.SetLocalScale(kOne * random.Range(kSmallestCoin, kLargestCoin));
         const Seconds hold = 0.2s + 0.05s * i;
-        Sequence(copy)
-            .Append(tween::Move(copy, pos + random.InsideUnitCircle(), 0.1s))
-            .Append(FlyHome(copy, target, 0.75s).After(hold));
+        s = Sequence(copy)
+                .Append(tween::Move(copy, pos + random.InsideUnitCircle(), 0.1s))
+                .Append(FlyHome(copy, target, 0.75s).After(hold));
     }
 }
 
@@ -170,18 +171,22 @@ engine::Routine EffectTween::CoSpawnCoinReward(engine::Template coin, glm::vec2 
         GameObject& destination = *target;
         GameObject& copy = _coins.Spawn(coin, pos);
         copy.SetLocalScale(kOne * kLargestCoin);
-        FlyHome(copy, destination, 1s);
+        s = FlyHome(copy, destination, 1s);
     }
     co_await Extensions::Delay(1.25s, std::move(method));
 }
 
-engine::Tween EffectTween::FlyHome(GameObject& coin, GameObject& target, Seconds time) const {
+engine::Tween EffectTween::FlyHome(GameObject& coin, GameObject& target, Seconds time) {
     return Sequence(coin)
         .Append(tween::Move(coin, target.Position() + kCoinLandingOffset, time))
         .Join(tween::Scale(coin, kLandedCoin, time))
         .AppendCallback([&coin] { coin.SetActive(false); })
-        .AppendCallback({*this, [this] { coinEffect->Play(); }})
-        .AppendCallback({target, [&target] { EffectTarget(target); }});
+        .AppendCallback({*this, [this, target = engine::Ref<GameObject>(target)] {
+                             coinEffect->Play();
+                             if (target) {
+                                 EffectTarget(*target);
+                             }
+                         }});
 }
 
 void EffectTween::Helper(Action callBack) {

@@ -28,20 +28,23 @@ public:
     /// Plays beside the target of a coin reward each time a coin arrives.
     engine::Ref<engine::ParticleSystem> coinEffect;
 
+    /// The effect started last, other than the moves, `PlayShadow` and `FillAmount`.
+    engine::Tween s;
+
     /// @name Scaling
     /// @{
 
     /// Dips, and returns to `startScale`.
-    static void Click(GameObject& obj, glm::vec2 startScale);
+    void Click(GameObject& obj, glm::vec2 startScale);
 
     /// Pops in with a wobble; `time` slows the first swell.
-    static void ShowButton(GameObject& obj, Seconds time = {});
+    void ShowButton(GameObject& obj, Seconds time = {});
 
     /// Swells and shrinks to nothing, and is at scale 1 again when `method` runs.
-    static void CloseButton(GameObject& obj, Action method = {}, Seconds timeWait = {});
+    void CloseButton(GameObject& obj, Action method = {}, Seconds timeWait = {});
 
     /// A small wobble about scale 1.
-    static void EffectTarget(GameObject& obj, Action method = {});
+    void EffectTarget(GameObject& obj, Action method = {});
 
     /// Grows `shadow` from nothing at `pos`, and hides it again.
     void PlayShadow(glm::vec2 pos) const;
@@ -61,26 +64,26 @@ public:
 
     /// @name Other motion
     /// @{
-    static void SpawnBall(GameObject& obj, glm::vec2 target, Action callback);
-    static void ChangeBallFollowPath(GameObject& obj, std::span<const glm::vec2> path, Action callback,
-                                     Seconds time = Seconds(0.2F));
+    void SpawnBall(GameObject& obj, glm::vec2 target, Action callback);
+    void ChangeBallFollowPath(GameObject& obj, std::span<const glm::vec2> path, Action callback,
+                              Seconds time = Seconds(0.2F));
 
     /// Recoils from `pushPos` and settles where it was.
     void PushEffect(GameObject& obj, glm::vec2 pushPos, Action callback);
 
     /// Circles `target` once and dives into it.
-    static void ExcuteTrippleBomb(GameObject& obj, glm::vec2 target, Action callback);
+    void ExcuteTrippleBomb(GameObject& obj, glm::vec2 target, Action callback);
 
     /// Turns the shortest way to the angles `target`, in degrees.
-    static void SpinRotate(GameObject& obj, Seconds time, glm::vec3 target, Action callback = {});
+    void SpinRotate(GameObject& obj, Seconds time, glm::vec3 target, Action callback = {});
 
     /// Flies along `path` again and again; as it has no end, `callback` never runs.
-    static void StarEffect(GameObject& obj, std::span<const glm::vec2> path, Action callback);
+    void StarEffect(GameObject& obj, std::span<const glm::vec2> path, Action callback);
     /// @}
 
     static void FillAmount(engine::Image& img, float target, Action method = {},
                            Seconds time = Seconds(0.5F));
-    static void FadePage(engine::CanvasGroup& page, Action callback);
+    void FadePage(engine::CanvasGroup& page, Action callback);
 
     /// Flies `number` copies of `coin` from `pos` to `target`. With `check` they appear one after the other,
     /// and `method` runs once all have arrived; without, they burst out at once and `method` does not run.
@@ -103,7 +106,7 @@ private:
     engine::Routine IWait(Action callBack) const;
 
     /// The last stretch of a coin's way, and its arrival.
-    engine::Tween FlyHome(GameObject& coin, GameObject& target, Seconds time) const;
+    engine::Tween FlyHome(GameObject& coin, GameObject& target, Seconds time);
 
     SpawnPool _coins;
     engine::Tween _sMove;

@@ -80,8 +80,18 @@ std::string ConvertKMT(float num) {
     for (const Abbreviation& abbreviation : kAbbreviations) {
         if (num >= abbreviation.from) {
             const double tenths = std::isinf(num) ? 0 : std::trunc(num / abbreviation.tenth);
-            const int decimals = std::fmod(tenths, 10) == 0 ? 0 : 1;
-            return fmt::format("{:.{}f}{}", tenths / 10, decimals, abbreviation.suffix);
+            // From the digits of the whole number of tenths, since beyond 2^53 a tenth of it is no longer
+            // exact and would print a wrong last digit.
+            std::string text = fmt::format("{:.0f}", tenths);
+            const char lastDigit = text.back();
+            text.pop_back();
+            if (text.empty()) {
+                text = "0";
+            }
+            if (lastDigit != '0') {
+                text.append({'.', lastDigit});
+            }
+            return text + abbreviation.suffix;
         }
     }
     return fmt::to_string(num);

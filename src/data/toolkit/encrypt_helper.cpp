@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -12,13 +13,23 @@
 namespace EncryptHelper {
 namespace {
 
+/// `source` names where `s` comes from, for the error.
 template <class T>
-T DecryptNumber(std::string_view s) {
+T DecryptNumber(std::string_view s, std::string_view source = "The text") {
     const std::optional<T> number = engine::ParseNumber<T>(DecryptString(s));
     if (!number) {
-        throw std::invalid_argument("The deciphered text is not a number of the expected kind");
+        throw std::invalid_argument(
+            fmt::format("{} holds no {}", source, std::is_integral_v<T> ? "whole number" : "number"));
     }
     return *number;
+}
+
+std::string FileName(const std::filesystem::path& path) {
+    return fmt::format("The file \"{}\"", path.string());
+}
+
+std::string PreferenceName(std::string_view key) {
+    return fmt::format("The preference \"{}\"", key);
 }
 
 engine::Preferences& Store() {
@@ -57,7 +68,7 @@ void SaveInt(const std::filesystem::path& path, int value) {
 }
 
 int LoadInt(const std::filesystem::path& path) {
-    return DecryptInt(DataFiles::Read(path));
+    return DecryptNumber<int>(DataFiles::Read(path), FileName(path));
 }
 
 void SaveFloat(const std::filesystem::path& path, float value) {
@@ -65,7 +76,7 @@ void SaveFloat(const std::filesystem::path& path, float value) {
 }
 
 float LoadFloat(const std::filesystem::path& path) {
-    return DecryptFloat(DataFiles::Read(path));
+    return DecryptNumber<float>(DataFiles::Read(path), FileName(path));
 }
 
 void SetInt(std::string_view path, int value) {
@@ -73,7 +84,7 @@ void SetInt(std::string_view path, int value) {
 }
 
 int GetInt(std::string_view path) {
-    return DecryptInt(Store().GetString(path));
+    return DecryptNumber<int>(Store().GetString(path), PreferenceName(path));
 }
 
 void SetFloat(std::string_view path, float value) {
@@ -81,7 +92,7 @@ void SetFloat(std::string_view path, float value) {
 }
 
 float GetFloat(std::string_view path) {
-    return DecryptFloat(Store().GetString(path));
+    return DecryptNumber<float>(Store().GetString(path), PreferenceName(path));
 }
 
 void SetString(std::string_view path, std::string_view value) {

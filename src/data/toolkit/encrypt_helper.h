@@ -41,7 +41,7 @@ void SaveObject(const std::filesystem::path& path, const T& data) {
 
 template <class T>
 T LoadObject(const std::filesystem::path& path) {
-    return engine::FromJson<T>(DecryptString(DataFiles::Read(path)));
+    return DataFiles::Parse<T>(path, DecryptString(DataFiles::Read(path)));
 }
 
 template <class T>

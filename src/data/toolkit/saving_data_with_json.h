@@ -30,7 +30,7 @@ void SaveAsset(const T& data, const std::filesystem::path& path) {
 
 template <class T>
 T LoadData(const std::filesystem::path& path) {
-    return engine::FromJson<T>(DataFiles::Read(path));
+    return DataFiles::Parse<T>(path, DataFiles::Read(path));
 }
 
 template <class T>
@@ -50,7 +50,7 @@ void SaveListDataWithEncrypt(const std::vector<T>& data, const std::filesystem::
 
 template <class T>
 std::vector<T> LoadListData(const std::filesystem::path& path) {
-    return JsonHelper::FromJson<T>(DataFiles::Read(path));
+    return DataFiles::Parse<JsonHelper::Wrapper<T>>(path, DataFiles::Read(path)).Items;
 }
 
 /// A missing file is created from `defaultValue`, but answers the empty list: only later loads see the
