@@ -216,6 +216,10 @@ void UIController::OnRateLater() {
 }
 
 void UIController::OnRateNow() {
+    // A second tap can land on the popup as it shrinks, and must not send the player to the store again.
+    if (!_rate.IsOpen()) {
+        return;
+    }
     DBController::Instance()->SetHasRated(true);
     engine::Device::Instance().OpenUrl("market://details?id=" +
                                        engine::Application::Instance().Info().identifier);

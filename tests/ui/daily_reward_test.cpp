@@ -116,14 +116,15 @@ TEST_F(DailyRewardTest, RetentionCountsCalendarDays) {
                                                  {local_days(2024y / 3 / 31), 26, 3},
                                                  {local_days(2024y / 4 / 1), 27, 4},
                                                  {local_days(2024y / 5 / 1), 57, 5},
-                                                 {local_days(2024y / 4 / 2) + 3723s, 57, 5}}) {
+                                                 {local_days(2024y / 4 / 2), 57, 5},
+                                                 {local_days(2024y / 5 / 1) + 3723s, 57, 5}}) {
         clock.SetLocalNow(start.time);
         GameController::CheckRetention();
         EXPECT_EQ(store.GetInt("retent_type"), start.retention);
         EXPECT_EQ(store.GetInt("days_played"), start.daysPlayed);
     }
     EXPECT_EQ(store.GetString("last_login"),
-              R"({"year":2024,"month":4,"date":2,"hour":1,"minute":2,"second":3})");
+              R"({"year":2024,"month":5,"date":1,"hour":1,"minute":2,"second":3})");
     RunFrames(2);
     EXPECT_THAT(fakes.analytics.properties.Lines(),
                 testing::IsSupersetOf({"retent_type=00", "retent_type=57", "days_played=05"}));

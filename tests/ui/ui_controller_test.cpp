@@ -201,6 +201,7 @@ TEST_F(UIControllerTest, TheRatePopupComesBeforeTheWinPanelUntilThePlayerHasRate
         ASSERT_TRUE(AwaitState(GameState::Complete));
         EXPECT_FALSE(IsShown("Win"));
         Click("Rate/" + answer);
+        support::Click(*this, "Rate/" + answer);
         EXPECT_EQ(Progress().HasRated(), answer != "Later");
         Click("Win/Claim");
     }

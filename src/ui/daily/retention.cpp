@@ -1,3 +1,4 @@
+#include <optional>
 #include <string_view>
 
 #include "analytics/base_tracking.h"
@@ -28,7 +29,9 @@ void GameController::CheckRetention() {
     auto& store = engine::ObscuredPreferences::Instance();
     const engine::LocalTime now = engine::Clock::Instance().LocalNow();
     const auto lastLogin = SimpleDate::Load(kLastLoginKey);
-    const int daysAway = lastLogin ? engine::CalendarDaysBetween(lastLogin->ToDateTime(), now) : 0;
+    const std::optional<engine::LocalTime> last =
+        lastLogin ? std::optional(lastLogin->ToDateTime()) : std::nullopt;
+    const int daysAway = last ? engine::CalendarDaysBetween(*last, now) : 0;
 
     const int retention = store.GetInt(kRetentionKey, kNeverStarted);
     if (retention == kNeverStarted) {
@@ -38,5 +41,8 @@ void GameController::CheckRetention() {
         SetCounter(kDaysPlayedKey, engine::SaturatedSum(store.GetInt(kDaysPlayedKey), 1));
         SetCounter(kRetentionKey, engine::SaturatedSum(retention, daysAway));
     }
-    store.SetString(kLastLoginKey, SimpleDate::From(now).ToString());
+    // A clock set back keeps the later start, so that the days are not counted again once it is put right.
+    if (!last || *last <= now) {
+        store.SetString(kLastLoginKey, SimpleDate::From(now).ToString());
+    }
 }
