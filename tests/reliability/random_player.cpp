@@ -297,7 +297,7 @@ void RandomPlayer::ProveItGoesOn() {
 }
 
 bool RandomPlayer::DismissSomething() {
-    for (const char* button : {"Close", "OK", "Later", "Claim", "Retry", "Cancel"}) {
+    for (const char* button : {"Close", "OK", "Later", "Claim", "Retry", "Cancel", "Collect"}) {
         for (const engine::GameObject* object : engine::World::Instance().ActiveObjects()) {
             if (object->Name() != button) {
                 continue;
