@@ -321,6 +321,10 @@ bool RandomPlayer::LiftsAScrewAfterAReplay() {
         return false;
     }
     for (int hole = 0; hole < HoleCount() && isFresh(); ++hole) {
+        // A tap on an empty hole could open a rewarded ad, which takes all input until it is dismissed.
+        if (Puzzle().ScrewInHole(hole) == nullptr) {
+            continue;
+        }
         const Screw* before = Puzzle().HeldScrew();
         _game.TapHole(hole);
         if (Puzzle().HeldScrew() != before) {
