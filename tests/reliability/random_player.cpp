@@ -297,7 +297,7 @@ void RandomPlayer::ProveItGoesOn() {
 }
 
 bool RandomPlayer::DismissSomething() {
-    for (const char* button : {"Close", "OK", "Later", "Claim", "Retry", "Cancel"}) {
+    for (const char* button : {"Close", "OK", "Later", "Claim", "Retry", "Cancel", "Collect"}) {
         for (const engine::GameObject* object : engine::World::Instance().ActiveObjects()) {
             if (object->Name() != button) {
                 continue;
@@ -321,6 +321,10 @@ bool RandomPlayer::LiftsAScrewAfterAReplay() {
         return false;
     }
     for (int hole = 0; hole < HoleCount() && isFresh(); ++hole) {
+        // A tap on an empty hole could open a rewarded ad, which takes all input until it is dismissed.
+        if (Puzzle().ScrewInHole(hole) == nullptr) {
+            continue;
+        }
         const Screw* before = Puzzle().HeldScrew();
         _game.TapHole(hole);
         if (Puzzle().HeldScrew() != before) {
