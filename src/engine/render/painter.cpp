@@ -89,6 +89,13 @@ void Painter::LayOut(const DrawList& list) {
     std::swap(_quads, _formerQuads);
     _quads.Begin(list.screenSize);
     for (const DrawCommand& command : list.Commands()) {
+        if (const auto* sprite = std::get_if<SpriteCommand>(&command)) {
+            _pictures.Foresee(*sprite, list.CutoutsOf(*sprite),
+                              DensityOf(list.worldToScreen * sprite->placement));
+        }
+    }
+    _pictures.RasterizeForeseen();
+    for (const DrawCommand& command : list.Commands()) {
         std::visit([&](const auto& one) { Add(list, one); }, command);
     }
     ChooseFilters();

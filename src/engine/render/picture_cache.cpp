@@ -86,6 +86,33 @@ SDL_Rect CoreOf(const Bitmap& bitmap) {
     return {left, ends[0], right - left, ends[1] - ends[0] + 1};
 }
 
+/// The sizes of the rasterisations from which a sprite's picture of `size` is composed.
+struct Composition {
+    glm::vec2 density; ///< The picture's pixels to a design pixel.
+    glm::ivec2 source; ///< Of the sprite itself: the picture's size, or that of its nine-slice source.
+    glm::ivec2 border; ///< In the source's pixels; none when the sprite is not nine-sliced.
+
+    glm::ivec2 CutoutSize(const Cutout& cutout) const { return WholePixels(cutout.size * density); }
+};
+
+Composition CompositionOf(const SpriteCommand& command, glm::ivec2 size) {
+    const Sprite& sprite = *command.sprite;
+    const glm::vec2 density = glm::vec2(size) / command.size;
+    if (sprite.Border() <= 0) {
+        return {density, size, {0, 0}};
+    }
+    // Where the borders do not fit, all of them shrink alike, so that round corners stay round. The scale is
+    // rounded so that pictures of many sizes share one source.
+    constexpr float kScaleSteps = 32;
+    const float shrink = std::min(1.0F, std::min(command.size.x, command.size.y) / (2 * sprite.Border()));
+    const glm::vec2 scale = glm::max(glm::round(density * shrink * kScaleSteps), 1.0F) / kScaleSteps;
+    return {density, WholePixels(sprite.PixelSize() * scale), WholePixels(sprite.Border() * scale)};
+}
+
+std::size_t SourceKey(const Sprite& sprite, glm::ivec2 size) {
+    return HashOf(sprite.Fingerprint(), size.x, size.y);
+}
+
 } // namespace
 
 void PictureCache::BeginFrame(float usualDensity) {
@@ -93,19 +120,31 @@ void PictureCache::BeginFrame(float usualDensity) {
     _hasBorrowed = false;
     std::swap(_missed, _missedBefore);
     _missed.clear();
+    _foreseenSubjects.clear();
+}
+
+void PictureCache::Foresee(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::vec2 density) {
+    const Request request = RequestFor(command, cutouts, density);
+    // Once a picture of a subject is made, the next request for that subject sees it, and what it chooses is
+    // known only then.
+    if (std::ranges::find(_foreseenSubjects, request.subject) != _foreseenSubjects.end()) {
+        return;
+    }
+    const Choice choice = Choose(request);
+    if (choice.found != nullptr) {
+        return;
+    }
+    _foreseenSubjects.push_back(request.subject);
+    const Composition composition = CompositionOf(command, choice.resolution);
+    ForeseeRaster(*command.sprite, composition.source, command.sprite->Border() > 0);
+    for (const Cutout& cutout : cutouts) {
+        ForeseeRaster(*cutout.shape, composition.CutoutSize(cutout), true);
+    }
 }
 
 PictureCache::Found PictureCache::ForSprite(const SpriteCommand& command, std::span<const Cutout> cutouts,
                                             glm::vec2 density) {
-    std::size_t subject = command.sprite->Fingerprint();
-    if (command.sprite->Border() > 0 || !cutouts.empty()) {
-        subject = HashOf(subject, command.size.x, command.size.y);
-    }
-    for (const Cutout& cutout : cutouts) {
-        subject = HashOf(subject, cutout.shape->Fingerprint(), cutout.center.x, cutout.center.y,
-                         cutout.size.x, cutout.size.y);
-    }
-    const Request request{subject, command.size * density, command.size * _usualDensity, command.fleeting};
+    const Request request = RequestFor(command, cutouts, density);
     const Picture& picture =
         Obtain(request, [&](glm::ivec2 size) -> const Bitmap& { return Compose(command, cutouts, size); });
     const bool exact =
@@ -130,53 +169,87 @@ void PictureCache::EndFrame(glm::ivec2 screenSize) {
     const std::size_t screenBytes = sizeof(Pixel) * screenSize.x * screenSize.y;
     _pictures.EndFrame(kPictureScreens * screenBytes);
     _sources.EndFrame(kSourceScreens * screenBytes);
+    _foreseen.Clear();
 }
 
-template <class Make>
-const Picture& PictureCache::Obtain(const Request& request, Make make) {
+PictureCache::Request PictureCache::RequestFor(const SpriteCommand& command, std::span<const Cutout> cutouts,
+                                               glm::vec2 density) const {
+    std::size_t subject = command.sprite->Fingerprint();
+    if (command.sprite->Border() > 0 || !cutouts.empty()) {
+        subject = HashOf(subject, command.size.x, command.size.y);
+    }
+    for (const Cutout& cutout : cutouts) {
+        subject = HashOf(subject, cutout.shape->Fingerprint(), cutout.center.x, cutout.center.y,
+                         cutout.size.x, cutout.size.y);
+    }
+    return {subject, command.size * density, command.size * _usualDensity, command.fleeting};
+}
+
+/// Changes nothing, so that `Foresee` can ask too.
+PictureCache::Choice PictureCache::Choose(const Request& request) {
     const glm::ivec2 wanted = WholePixels(request.wanted);
     const glm::ivec2 usual = WholePixels(request.usual);
-    const auto create = [&](glm::ivec2 resolution) -> const Picture& {
-        try {
-            return Upload(request.subject, resolution, make(resolution));
-        } catch (const std::exception& error) {
-            // The failure is kept too, so that it is logged once and not in every frame.
-            LogError("{}", error.what());
-            return _pictures.Add(request.subject, {.resolution = resolution}, kTextureOverhead);
-        }
-    };
-
     BudgetCache<Picture>::Entry* closest = nullptr;
     for (auto [entry, end] = _pictures.Find(request.subject); entry != end; ++entry) {
         const Picture& picture = entry->second.value;
         if (picture.resolution == wanted || !picture.texture) {
-            return _pictures.Use(entry->second);
+            return {.found = &entry->second};
         }
         if (closest == nullptr || IsCloser(picture.resolution, closest->value.resolution, wanted)) {
             closest = &entry->second;
         }
     }
-    if (!request.fleeting && (closest == nullptr || IsAtRest(request))) {
-        return create(wanted);
-    }
 
-    _hasBorrowed = _hasBorrowed || !request.fleeting;
+    Choice choice{.borrows = !request.fleeting};
+    if (!request.fleeting) {
+        if (closest == nullptr) {
+            return {.resolution = wanted};
+        }
+        // Missed in the last frame as well, it is at rest.
+        constexpr float kStepsPerPixel = 64;
+        const glm::vec2 steps = glm::round(request.wanted * kStepsPerPixel);
+        choice.miss = HashOf(request.subject, steps.x, steps.y);
+        if (std::ranges::find(_missedBefore, *choice.miss) != _missedBefore.end()) {
+            return {.resolution = wanted, .miss = choice.miss};
+        }
+    }
     if (closest != nullptr) {
         const glm::vec2 resolution = closest->value.resolution;
         if (Covers(resolution, wanted) ||
             (Covers(resolution, usual) && Covers(resolution * kLargestMagnification, wanted))) {
-            return _pictures.Use(*closest);
+            choice.found = closest;
+            return choice;
         }
     }
     // What grows mostly ends at its usual size.
-    return create(glm::max(wanted, usual));
+    choice.resolution = glm::max(wanted, usual);
+    return choice;
 }
 
-bool PictureCache::IsAtRest(const Request& request) {
-    constexpr float kStepsPerPixel = 64;
-    const glm::vec2 steps = glm::round(request.wanted * kStepsPerPixel);
-    _missed.push_back(HashOf(request.subject, steps.x, steps.y));
-    return std::ranges::find(_missedBefore, _missed.back()) != _missedBefore.end();
+template <class Make>
+const Picture& PictureCache::Obtain(const Request& request, Make make) {
+    const Choice choice = Choose(request);
+    if (choice.miss) {
+        _missed.push_back(*choice.miss);
+    }
+    _hasBorrowed = _hasBorrowed || choice.borrows;
+    if (choice.found != nullptr) {
+        return _pictures.Use(*choice.found);
+    }
+    try {
+        return Upload(request.subject, choice.resolution, make(choice.resolution));
+    } catch (const std::exception& error) {
+        // The failure is kept too, so that it is logged once and not in every frame.
+        LogError("{}", error.what());
+        return _pictures.Add(request.subject, {.resolution = choice.resolution}, kTextureOverhead);
+    }
+}
+
+void PictureCache::ForeseeRaster(const Sprite& sprite, glm::ivec2 size, bool isSource) {
+    const std::size_t key = SourceKey(sprite, size);
+    if (!isSource || _sources.Find(key).first == _sources.Find(key).second) {
+        _foreseen.Add(key, sprite, size, isSource);
+    }
 }
 
 const Picture& PictureCache::Upload(std::size_t subject, glm::ivec2 resolution, const Bitmap& bitmap) {
@@ -193,35 +266,35 @@ const Picture& PictureCache::Upload(std::size_t subject, glm::ivec2 resolution, 
 const Bitmap& PictureCache::Compose(const SpriteCommand& command, std::span<const Cutout> cutouts,
                                     glm::ivec2 size) {
     const Sprite& sprite = *command.sprite;
-    const glm::vec2 density = glm::vec2(size) / command.size;
+    const Composition composition = CompositionOf(command, size);
     Bitmap& bitmap = sprite.Border() > 0 ? _sliced : _plain;
     if (sprite.Border() > 0) {
-        // Where the borders do not fit, all of them shrink alike, so that round corners stay round. The scale
-        // is rounded so that pictures of many sizes share one source.
-        constexpr float kScaleSteps = 32;
-        const float shrink = std::min(1.0F, std::min(command.size.x, command.size.y) / (2 * sprite.Border()));
-        const glm::vec2 scale = glm::max(glm::round(density * shrink * kScaleSteps), 1.0F) / kScaleSteps;
         bitmap.Reshape(size);
-        NineSlice(Source(sprite, WholePixels(sprite.PixelSize() * scale)),
-                  WholePixels(sprite.Border() * scale), bitmap);
+        NineSlice(Source(sprite, composition.source), composition.border, bitmap);
     } else {
-        bitmap = Rasterize(sprite, size);
+        bitmap = Rasterized(sprite, composition.source);
     }
     for (const Cutout& cutout : cutouts) {
-        const glm::vec2 center = glm::vec2(size) / 2.0F + cutout.center * density * glm::vec2(1, -1);
-        CutOut(bitmap, Source(*cutout.shape, WholePixels(cutout.size * density)), center);
+        const glm::vec2 center =
+            glm::vec2(size) / 2.0F + cutout.center * composition.density * glm::vec2(1, -1);
+        CutOut(bitmap, Source(*cutout.shape, composition.CutoutSize(cutout)), center);
     }
     return bitmap;
 }
 
 const Bitmap& PictureCache::Source(const Sprite& sprite, glm::ivec2 size) {
-    const std::size_t key = HashOf(sprite.Fingerprint(), size.x, size.y);
+    const std::size_t key = SourceKey(sprite, size);
     if (const auto [entry, end] = _sources.Find(key); entry != end) {
         return _sources.Use(entry->second);
     }
-    Bitmap bitmap = Rasterize(sprite, size);
+    Bitmap bitmap = Rasterized(sprite, size);
     const std::size_t bytes = bitmap.Bytes();
     return _sources.Add(key, std::move(bitmap), bytes);
+}
+
+Bitmap PictureCache::Rasterized(const Sprite& sprite, glm::ivec2 size) {
+    std::optional<Bitmap> foreseen = _foreseen.Take(sprite, size);
+    return foreseen ? std::move(*foreseen) : Rasterize(sprite, size);
 }
 
 } // namespace engine

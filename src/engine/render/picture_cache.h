@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/budget_cache.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/raster_batch.h"
 #include "engine/render/sdl_handles.h"
 
 namespace engine {
@@ -40,6 +42,14 @@ public:
     /// `usualDensity` is the screen pixels to a design pixel of something that is not scaled.
     void BeginFrame(float usualDensity);
 
+    /// Notes what `ForSprite` will rasterise for the command, before any of the frame's commands is asked
+    /// for, so that `RasterizeForeseen` can rasterise it together with the others.
+    void Foresee(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::vec2 density);
+
+    /// Rasterises what the frame's commands will need, several sprites at once. Joins its threads before it
+    /// returns; the pictures are made, and failures logged, by the `ForSprite` calls that follow.
+    void RasterizeForeseen() { _foreseen.Run(); }
+
     /// `density` is the screen pixels to a design pixel, along the command's own axes.
     Found ForSprite(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::vec2 density);
     Found ForText(const TextCommand& command, std::string_view text, glm::vec2 density);
@@ -60,16 +70,31 @@ private:
         bool fleeting;
     };
 
+    /// What `Obtain` does with a request: use a picture that it has, or make one.
+    struct Choice {
+        BudgetCache<Picture>::Entry* found = nullptr; ///< Null when a picture is to be made.
+        glm::ivec2 resolution{0, 0};                  ///< Of the picture to be made.
+        bool borrows = false;
+        std::optional<std::size_t> miss; ///< For `_missed`.
+    };
+
+    Request RequestFor(const SpriteCommand& command, std::span<const Cutout> cutouts,
+                       glm::vec2 density) const;
+    Choice Choose(const Request& request);
     template <class Make>
     const Picture& Obtain(const Request& request, Make make);
-    bool IsAtRest(const Request& request);
+    void ForeseeRaster(const Sprite& sprite, glm::ivec2 size, bool isSource);
     const Picture& Upload(std::size_t subject, glm::ivec2 resolution, const Bitmap& bitmap);
     const Bitmap& Compose(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::ivec2 size);
     const Bitmap& Source(const Sprite& sprite, glm::ivec2 size);
+    Bitmap Rasterized(const Sprite& sprite, glm::ivec2 size);
 
     SDL_Renderer& _renderer;
     BudgetCache<Picture> _pictures;
     BudgetCache<Bitmap> _sources; ///< Nine-sliced sprites and cutouts, from which many pictures are made.
+    RasterBatch _foreseen;        ///< For this frame only.
+    /// The subjects of the pictures that this frame is foreseen to make.
+    std::vector<std::size_t> _foreseenSubjects;
 
     /// @name Working space, kept because fresh memory is slow to touch.
     /// @{

@@ -1,8 +1,15 @@
 #include "engine/render/picture_cache.h"
 
+#include <bit>
+#include <cstdint>
 #include <set>
+#include <span>
+#include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include "engine/render/rasterizer.h"
 
 namespace engine {
 namespace {
@@ -31,6 +38,128 @@ TEST(PictureCache, ATweenBorrowsPicturesAndWhatRestsGetsAnExactOne) {
 
     EXPECT_EQ(widthAt(1.2F), 120);
     EXPECT_FALSE(cache.HasBorrowed());
+}
+
+/// What a cache made for a command, with the pixels of its texture.
+struct Made {
+    glm::ivec2 size{0, 0};
+    glm::ivec2 resolution{0, 0};
+    std::vector<int> core;
+    bool exact = false;
+    std::vector<std::uint32_t> pixels;
+
+    bool operator==(const Made&) const = default;
+};
+
+TEST(PictureCache, PicturesRasterisedTogetherAheadAreThoseMadeOneByOne) {
+    Bitmap screen({540, 960});
+    const SurfaceHandle surface = SurfaceOver(screen);
+    const RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    const auto svg = [](std::string_view content, std::string_view attributes = {}) {
+        return std::make_shared<Sprite>(
+            "test", fmt::format(R"(<svg width="40" height="40" {}>{}</svg>)", attributes, content));
+    };
+    const auto bar = svg(R"(<rect x="2" width="36" height="40" rx="8" fill="#c84"/>)");
+    const auto framed = svg(R"(<rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" )"
+                            R"(height="20" fill="#00f"/>)",
+                            R"(data-border="10")");
+    const auto hole = svg(R"(<circle cx="20" cy="20" r="18"/>)");
+    const std::vector<Cutout> holes{{hole, {-30, 0}, {16, 16}}, {hole, {30, 0}, {16, 16}}};
+    struct Case {
+        SpriteCommand command;
+        std::span<const Cutout> cutouts;
+        float scale;
+    };
+    // Alike commands, and ones whose pictures or sources others of the frame make first.
+    const std::vector<Case> cases{
+        {{.sprite = bar, .size = {40, 40}}, {}, 1},
+        {{.sprite = bar, .size = {40, 40}}, {}, 1},
+        {{.sprite = bar, .size = {40, 40}}, {}, 0.8F},
+        {{.sprite = bar, .size = {40, 40}, .fleeting = true}, {}, 1.7F},
+        {{.sprite = bar, .size = {120, 40}}, holes, 1},
+        {{.sprite = bar, .size = {120, 40}}, holes, 1.5F},
+        {{.sprite = bar, .size = {120, 40}}, std::span(holes).first(1), 1},
+        {{.sprite = framed, .size = {200, 60}}, {}, 1},
+        {{.sprite = framed, .size = {300, 90}}, {}, 0.667F},
+        {{.sprite = framed, .size = {10, 10}}, {}, 3},
+    };
+    const auto pixelsOf = [&](const Picture& picture) {
+        SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_NONE);
+        const SDL_Rect area{0, 0, picture.textureSize.x, picture.textureSize.y};
+        SDL_RenderCopy(renderer.get(), picture.texture.get(), &area, &area);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < area.h; ++y) {
+            for (int x = 0; x < area.w; ++x) {
+                pixels.push_back(std::bit_cast<std::uint32_t>(screen.Row(y)[x]));
+            }
+        }
+        return pixels;
+    };
+    const auto frames = [&](bool ahead) {
+        PictureCache cache(*renderer);
+        std::vector<Made> made;
+        for (int frame = 0; frame < 2; ++frame) {
+            cache.BeginFrame(1);
+            for (const Case& one : cases) {
+                if (ahead) {
+                    cache.Foresee(one.command, one.cutouts, glm::vec2(one.scale));
+                }
+            }
+            cache.RasterizeForeseen();
+            for (const Case& one : cases) {
+                const auto found = cache.ForSprite(one.command, one.cutouts, glm::vec2(one.scale));
+                const SDL_Rect& core = found.picture.core;
+                made.push_back({found.picture.size,
+                                found.picture.resolution,
+                                {core.x, core.y, core.w, core.h},
+                                found.exact,
+                                pixelsOf(found.picture)});
+            }
+            cache.EndFrame(screen.Size());
+        }
+        return made;
+    };
+
+    const std::vector<Made> oneByOne = frames(false);
+    const std::vector<Made> together = frames(true);
+    ASSERT_EQ(together.size(), oneByOne.size());
+    for (std::size_t i = 0; i < oneByOne.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i / cases.size() << ", case " << i % cases.size());
+        EXPECT_EQ(together[i].size, oneByOne[i].size);
+        EXPECT_EQ(together[i].resolution, oneByOne[i].resolution);
+        EXPECT_EQ(together[i].core, oneByOne[i].core);
+        EXPECT_EQ(together[i].exact, oneByOne[i].exact);
+        EXPECT_TRUE(together[i].pixels == oneByOne[i].pixels);
+    }
+}
+
+TEST(RasterBatch, MakesEachRasterisationOnceForItsFirstTaker) {
+    const Sprite square("square",
+                        R"(<svg width="4" height="4"><rect width="4" height="4" fill="#f00"/></svg>)");
+    const Sprite copy("copy", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#f00"/></svg>)");
+    const auto pixelsOf = [](const std::optional<Bitmap>& bitmap) {
+        return bitmap ? std::vector<Pixel>(bitmap->Row(0), bitmap->Row(bitmap->Size().y))
+                      : std::vector<Pixel>();
+    };
+    RasterBatch batch;
+    batch.Add(1, square, {8, 8}, false);
+    batch.Add(1, square, {8, 8}, false);
+    batch.Add(2, square, {3, 5}, true);
+    batch.Add(2, square, {3, 5}, true);
+    batch.Run();
+
+    const auto made = pixelsOf(Rasterize(square, {8, 8}));
+    EXPECT_EQ(pixelsOf(batch.Take(square, {8, 8})), made);
+    EXPECT_EQ(pixelsOf(batch.Take(square, {8, 8})), made);
+    EXPECT_FALSE(batch.Take(square, {8, 8}));
+    EXPECT_FALSE(batch.Take(copy, {3, 5}));
+    EXPECT_EQ(pixelsOf(batch.Take(square, {3, 5})), pixelsOf(Rasterize(square, {3, 5})));
+    EXPECT_FALSE(batch.Take(square, {3, 5}));
+
+    batch.Clear();
+    batch.Add(1, square, {8, 8}, false);
+    batch.Run();
+    EXPECT_FALSE(batch.Take(square, {8, 8})) << "one alone is left to its taker";
 }
 
 TEST(BudgetCache, DropsTheLeastRecentlyUsedButNothingOfThisFrame) {

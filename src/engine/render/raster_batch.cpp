@@ -1,0 +1,77 @@
+#include "engine/render/raster_batch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <system_error>
+#include <thread>
+
+#include "engine/render/rasterizer.h"
+
+namespace engine {
+namespace {
+
+/// Threads at most, the calling one included. The largest of a level's new pictures takes about half the time
+/// of all of them, so more would gain little.
+constexpr std::size_t kMostThreads = 4;
+
+} // namespace
+
+void RasterBatch::Add(std::size_t key, const Sprite& sprite, glm::ivec2 size, bool shared) {
+    const auto isSame = [&](const Job& job) { return job.shared && job.key == key; };
+    if (!shared || std::ranges::none_of(_jobs, isSame)) {
+        _jobs.push_back({.key = key, .sprite = &sprite, .size = size, .shared = shared});
+    }
+}
+
+void RasterBatch::Run() {
+    if (_jobs.size() < 2) {
+        _jobs.clear();
+        return;
+    }
+    // The largest first, so that no thread is left with a large one when the others are done.
+    std::ranges::sort(_jobs, std::greater{}, [](const Job& job) { return job.size.x * job.size.y; });
+
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < _jobs.size(); i = next++) {
+            Job& job = _jobs[i];
+            try {
+                job.bitmap = Rasterize(*job.sprite, job.size);
+            } catch (...) {
+                job.error = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t count = std::min(
+            {_jobs.size(), kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
+        for (std::size_t i = 1; i < count; ++i) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break; // What a thread that cannot start would have done is done here.
+            }
+        }
+        work();
+    }
+    for (Job& job : _jobs) {
+        job.isReady = true;
+    }
+}
+
+std::optional<Bitmap> RasterBatch::Take(const Sprite& sprite, glm::ivec2 size) {
+    const auto job = std::ranges::find_if(
+        _jobs, [&](const Job& job) { return job.isReady && job.sprite == &sprite && job.size == size; });
+    if (job == _jobs.end()) {
+        return std::nullopt;
+    }
+    job->isReady = false;
+    if (job->error) {
+        std::rethrow_exception(job->error);
+    }
+    return std::move(job->bitmap);
+}
+
+} // namespace engine

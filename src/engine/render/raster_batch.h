@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// Sprites rasterised ahead of need and several at once, for the frame of a `PictureCache`.
+///
+/// Main thread only: `Run` does the work on a few threads of its own, which end before it returns. Each
+/// rasterisation is taken once; what nobody takes is dropped by `Clear`. The sprites must outlive the batch's
+/// use of them.
+class RasterBatch {
+public:
+    /// `key` is equal for equal sprites at equal sizes. A `shared` rasterisation is one that its first taker
+    /// keeps for the others, and so is added once however often it is asked for.
+    void Add(std::size_t key, const Sprite& sprite, glm::ivec2 size, bool shared);
+
+    /// Rasterises what was added when that is two or more, for only then is there anything to gain; else
+    /// drops it.
+    void Run();
+
+    /// The sprite at the size, when it was rasterised ahead and not taken yet. Throws what rasterising it
+    /// threw.
+    std::optional<Bitmap> Take(const Sprite& sprite, glm::ivec2 size);
+
+    void Clear() { _jobs.clear(); }
+
+private:
+    struct Job {
+        std::size_t key = 0;
+        const Sprite* sprite = nullptr;
+        glm::ivec2 size{0, 0};
+        bool shared = false;
+        bool isReady = false; ///< Made and not yet taken.
+        Bitmap bitmap;
+        std::exception_ptr error;
+    };
+
+    std::vector<Job> _jobs;
+};
+
+} // namespace engine
