@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/render/rasterizer.h"
+#include "engine/render/sdl_handles.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 /// Threads at most, the calling one included. The largest of a level's new pictures takes about half the time
 /// of all of them, so more would gain little.
 constexpr std::size_t kMostThreads = 4;
+
+/// That of the surfaces that the SVG loader makes.
+constexpr Uint32 kDrawnFormat = SDL_PIXELFORMAT_RGBA32;
 
 } // namespace
 
@@ -31,6 +35,10 @@ void RasterBatch::Run() {
     }
     // The largest first, so that no thread is left with a large one when the others are done.
     std::ranges::sort(_jobs, std::greater{}, [](const Job& job) { return job.size.x * job.size.y; });
+
+    // Surfaces of one layout share a pixel format, which SDL counts under a lock of its own that the thread
+    // sanitizer cannot see. Held here, it is made and freed on this thread alone.
+    const Handle<SDL_PixelFormat, SDL_FreeFormat> format(SDL_AllocFormat(kDrawnFormat));
 
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
