@@ -40,12 +40,17 @@ void RasterBatch::Run() {
     // sanitizer cannot see. Held here, it is made and freed on this thread alone.
     const Handle<SDL_PixelFormat, SDL_FreeFormat> format(SDL_AllocFormat(kDrawnFormat));
 
+    // Made here, the pixels return to this thread's heap when they are freed, and not to one that a
+    // rasterising thread leaves behind.
+    for (Job& job : _jobs) {
+        job.bitmap.Reshape(job.size);
+    }
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < _jobs.size(); i = next++) {
             Job& job = _jobs[i];
             try {
-                job.bitmap = Rasterize(*job.sprite, job.size);
+                Rasterize(*job.sprite, job.bitmap);
             } catch (...) {
                 job.error = std::current_exception();
             }

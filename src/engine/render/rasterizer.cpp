@@ -65,16 +65,21 @@ Pixel Cleared(Pixel pixel) {
 } // namespace
 
 Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
+    Bitmap bitmap(size);
+    Rasterize(sprite, bitmap);
+    return bitmap;
+}
+
+void Rasterize(const Sprite& sprite, Bitmap& bitmap) {
+    const glm::ivec2 size = bitmap.Size();
     const std::string svg = sprite.SvgAtSize(size);
     const Handle<SDL_RWops, SDL_RWclose> reader(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
     const SurfaceHandle drawn(IMG_LoadSVG_RW(reader.get()));
-    Bitmap bitmap(size);
     if (!drawn ||
         SDL_ConvertPixels(std::min(size.x, drawn->w), std::min(size.y, drawn->h), drawn->format->format,
                           drawn->pixels, drawn->pitch, kPixelFormat, bitmap.Row(0), bitmap.Pitch()) != 0) {
         ThrowSdlError("Cannot draw the sprite '" + sprite.Name() + "'");
     }
-    return bitmap;
 }
 
 void NineSlice(const Bitmap& source, glm::ivec2 border, Bitmap& sliced) {

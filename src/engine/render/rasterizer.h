@@ -13,6 +13,9 @@ namespace engine {
 /// The whole sprite, stretched to `size`. Throws when its SVG cannot be drawn.
 Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size);
 
+/// The same into a bitmap of the size.
+void Rasterize(const Sprite& sprite, Bitmap& bitmap);
+
 /// Fills `sliced` from `source`: `border` pixels on each side are copied, and what lies between is stretched.
 void NineSlice(const Bitmap& source, glm::ivec2 border, Bitmap& sliced);
 
