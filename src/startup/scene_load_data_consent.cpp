@@ -8,6 +8,7 @@
 #include "engine/io/device.h"
 #include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
+#include "engine/io/web_address.h"
 #include "engine/io/web_request.h"
 #include "engine/scene/main_thread.h"
 #include "services/ad_mediation.h"
@@ -39,9 +40,8 @@ std::string CountryCodeOf(std::string_view answer) {
 }
 
 /// `base` may end in a slash, as a base address often does.
-std::string GeolocationAddress(std::string base, std::string_view key) {
-    base.erase(base.find_last_not_of('/') + 1);
-    return base + "/json/?key=" + engine::EscapeUrlComponent(key);
+std::string GeolocationAddress(const std::string& base, std::string_view key) {
+    return engine::WithoutTrailingSlashes(base) + "/json/?key=" + engine::EscapeUrlComponent(key);
 }
 
 /// A server may quote the key back, as in a complaint that it is not valid.

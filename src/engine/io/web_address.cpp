@@ -35,4 +35,9 @@ bool IsSecureAddress(const std::string& url) {
     return scheme == "https" || (scheme == "http" && IsLoopback(PartOf(address.get(), CURLUPART_HOST)));
 }
 
+std::string WithoutTrailingSlashes(std::string base) {
+    base.erase(base.find_last_not_of('/') + 1);
+    return base;
+}
+
 } // namespace engine

@@ -1,10 +1,14 @@
 #include "publisher/core/sdk_context.h"
 
+#include <utility>
+
+#include "engine/io/web_address.h"
+
 namespace publisher {
 
 SdkContext::SdkContext(Settings settings) : _settings(std::move(settings)) {
     for (std::string* base : {&_settings.dataWarehouseUrl, &_settings.abConfigUrl}) {
-        base->erase(base->find_last_not_of('/') + 1);
+        *base = engine::WithoutTrailingSlashes(std::move(*base));
     }
 }
 
