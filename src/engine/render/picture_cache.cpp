@@ -247,7 +247,7 @@ const Picture& PictureCache::Obtain(const Request& request, Make make) {
 
 void PictureCache::ForeseeRaster(const Sprite& sprite, glm::ivec2 size, bool isSource) {
     const std::size_t key = SourceKey(sprite, size);
-    if (!isSource || _sources.Find(key).first == _sources.Find(key).second) {
+    if (const auto [entry, end] = _sources.Find(key); !isSource || entry == end) {
         _foreseen.Add(key, sprite, size, isSource);
     }
 }
