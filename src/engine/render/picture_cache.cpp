@@ -270,7 +270,7 @@ const Bitmap& PictureCache::Compose(const SpriteCommand& command, std::span<cons
     Bitmap& bitmap = sprite.Border() > 0 ? _sliced : _plain;
     if (sprite.Border() > 0) {
         bitmap.Reshape(size);
-        NineSlice(Source(sprite, composition.source), composition.border, bitmap);
+        NineSlice(Source(sprite, composition.source), composition.border, bitmap, _workers);
     } else {
         bitmap = Rasterized(sprite, composition.source);
     }

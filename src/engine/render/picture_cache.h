@@ -48,7 +48,7 @@ public:
 
     /// Rasterises what the frame's commands will need, several sprites at once. Joins its threads before it
     /// returns; the pictures are made, and failures logged, by the `ForSprite` calls that follow.
-    void RasterizeForeseen() { _foreseen.Run(); }
+    void RasterizeForeseen() { _foreseen.Run(_workers); }
 
     /// `density` is the screen pixels to a design pixel, along the command's own axes.
     Found ForSprite(const SpriteCommand& command, std::span<const Cutout> cutouts, glm::vec2 density);
@@ -63,6 +63,9 @@ public:
     void Clear() { _pictures.Clear(); }
 
 private:
+    /// The largest of a level's new pictures, in bands, and the others keep about this many busy.
+    static constexpr std::size_t kMostThreads = 4;
+
     struct Request {
         std::size_t subject; ///< Equal for pictures that differ in resolution only.
         glm::vec2 wanted;
@@ -92,7 +95,8 @@ private:
     SDL_Renderer& _renderer;
     BudgetCache<Picture> _pictures;
     BudgetCache<Bitmap> _sources; ///< Nine-sliced sprites and cutouts, from which many pictures are made.
-    RasterBatch _foreseen;        ///< For this frame only.
+    WorkerThreads _workers{kMostThreads};
+    RasterBatch _foreseen; ///< For this frame only.
     /// The subjects of the pictures that this frame is foreseen to make.
     std::vector<std::size_t> _foreseenSubjects;
 

@@ -1,20 +1,13 @@
 #include "engine/render/raster_batch.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <system_error>
-#include <thread>
 
 #include "engine/render/rasterizer.h"
 #include "engine/render/sdl_handles.h"
 
 namespace engine {
 namespace {
-
-/// Threads at most, the calling one included. The largest of a level's new pictures takes about half the time
-/// of all of them, so more would gain little.
-constexpr std::size_t kMostThreads = 4;
 
 /// That of the surfaces that the SVG loader makes.
 constexpr Uint32 kDrawnFormat = SDL_PIXELFORMAT_RGBA32;
@@ -28,13 +21,21 @@ void RasterBatch::Add(std::size_t key, const Sprite& sprite, glm::ivec2 size, bo
     }
 }
 
-void RasterBatch::Run() {
-    if (_jobs.size() < 2) {
+void RasterBatch::Run(WorkerThreads& workers) {
+    _pieces.clear();
+    for (Job& job : _jobs) {
+        for (int band = 0; band < BandsOf(job.size); ++band) {
+            _pieces.push_back({.job = &job, .band = band});
+        }
+    }
+    if (_pieces.size() < 2) {
         _jobs.clear();
         return;
     }
     // The largest first, so that no thread is left with a large one when the others are done.
-    std::ranges::sort(_jobs, std::greater{}, [](const Job& job) { return job.size.x * job.size.y; });
+    std::ranges::stable_sort(_pieces, std::greater{}, [](const Piece& piece) {
+        return piece.job->size.x * piece.job->size.y / BandsOf(piece.job->size);
+    });
 
     // Surfaces of one layout share a pixel format, which SDL counts under a lock of its own that the thread
     // sanitizer cannot see. Held here, it is made and freed on this thread alone.
@@ -45,29 +46,18 @@ void RasterBatch::Run() {
     for (Job& job : _jobs) {
         job.bitmap.Reshape(job.size);
     }
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < _jobs.size(); i = next++) {
-            Job& job = _jobs[i];
-            try {
-                Rasterize(*job.sprite, job.bitmap);
-            } catch (...) {
-                job.error = std::current_exception();
-            }
+    workers.ForEach(_pieces.size(), [&](std::size_t i) {
+        Piece& piece = _pieces[i];
+        try {
+            RasterizeBand(*piece.job->sprite, piece.band, piece.job->bitmap);
+        } catch (...) {
+            piece.error = std::current_exception();
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const std::size_t count = std::min(
-            {_jobs.size(), kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
-        for (std::size_t i = 1; i < count; ++i) {
-            try {
-                helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                break; // What a thread that cannot start would have done is done here.
-            }
+    });
+    for (const Piece& piece : _pieces) {
+        if (piece.error && !piece.job->error) {
+            piece.job->error = piece.error;
         }
-        work();
     }
     for (Job& job : _jobs) {
         job.isReady = true;

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/base/worker_threads.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 
@@ -14,18 +15,17 @@ namespace engine {
 
 /// Sprites rasterised ahead of need and several at once, for the frame of a `PictureCache`.
 ///
-/// Main thread only: `Run` does the work on a few threads of its own, which end before it returns. Each
-/// rasterisation is taken once; what nobody takes is dropped by `Clear`. The sprites must outlive the batch's
-/// use of them.
+/// Main thread only: `Run` shares the work out to worker threads. Each rasterisation is taken once; what
+/// nobody takes is dropped by `Clear`. The sprites must outlive the batch's use of them.
 class RasterBatch {
 public:
     /// `key` is equal for equal sprites at equal sizes. A `shared` rasterisation is one that its first taker
     /// keeps for the others, and so is added once however often it is asked for.
     void Add(std::size_t key, const Sprite& sprite, glm::ivec2 size, bool shared);
 
-    /// Rasterises what was added when that is two or more, for only then is there anything to gain; else
-    /// drops it.
-    void Run();
+    /// Rasterises what was added when it can be shared out, two sprites or the bands of a large one: else
+    /// drops it, for there is nothing to gain.
+    void Run(WorkerThreads& workers);
 
     /// The sprite at the size, when it was rasterised ahead and not taken yet. Throws what rasterising it
     /// threw.
@@ -44,7 +44,15 @@ private:
         std::exception_ptr error;
     };
 
+    /// A band of a job's bitmap, which one thread makes.
+    struct Piece {
+        Job* job = nullptr;
+        int band = 0;
+        std::exception_ptr error;
+    };
+
     std::vector<Job> _jobs;
+    std::vector<Piece> _pieces; ///< Kept for its memory.
 };
 
 } // namespace engine

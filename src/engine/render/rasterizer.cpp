@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::uint32_t kWhole = 256;
 
+/// A band holds about as many pixels as this, or more: each costs a parse of the whole document.
+constexpr int kBandPixels = 24 * 1024;
+constexpr int kMostBands = 4;
+
 /// Where a stretched row or column reads: `weight` 256ths of the way from one source pixel to the next.
 struct Tap {
     int first = 0;
@@ -71,32 +75,64 @@ Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
 }
 
 void Rasterize(const Sprite& sprite, Bitmap& bitmap) {
+    for (int band = 0; band < BandsOf(bitmap.Size()); ++band) {
+        RasterizeBand(sprite, band, bitmap);
+    }
+}
+
+int BandsOf(glm::ivec2 size) {
+    return std::clamp(size.x * size.y / kBandPixels, 1, std::min(kMostBands, size.y));
+}
+
+void RasterizeBand(const Sprite& sprite, int band, Bitmap& bitmap) {
     const glm::ivec2 size = bitmap.Size();
-    const std::string svg = sprite.SvgAtSize(size);
+    const int bands = BandsOf(size);
+    const int first = size.y * band / bands;
+    const int last = size.y * (band + 1) / bands;
+    // A clear pixel takes its colour from its neighbours, those above and below it too, though never from a
+    // document's first row: so two more rows are drawn above and one below.
+    const int top = std::max(0, first - 2);
+    const std::string svg = sprite.SvgOfRows(size, top, std::min(size.y, last + 1));
     const Handle<SDL_RWops, SDL_RWclose> reader(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
     const SurfaceHandle drawn(IMG_LoadSVG_RW(reader.get()));
-    if (!drawn ||
-        SDL_ConvertPixels(std::min(size.x, drawn->w), std::min(size.y, drawn->h), drawn->format->format,
-                          drawn->pixels, drawn->pitch, kPixelFormat, bitmap.Row(0), bitmap.Pitch()) != 0) {
+    if (!drawn || SDL_ConvertPixels(std::min(size.x, drawn->w),
+                                    std::min(last - first, drawn->h - (first - top)), drawn->format->format,
+                                    static_cast<const Uint8*>(drawn->pixels) + (first - top) * drawn->pitch,
+                                    drawn->pitch, kPixelFormat, bitmap.Row(first), bitmap.Pitch()) != 0) {
         ThrowSdlError("Cannot draw the sprite '" + sprite.Name() + "'");
     }
 }
 
-void NineSlice(const Bitmap& source, glm::ivec2 border, Bitmap& sliced) {
+void NineSlice(const Bitmap& source, glm::ivec2 border, Bitmap& sliced, WorkerThreads& workers) {
     const glm::ivec2 size = sliced.Size();
     const std::vector<Tap> columns = SliceTaps(source.Size().x, border.x, size.x);
     const std::vector<Tap> rows = SliceTaps(source.Size().y, border.y, size.y);
-    std::vector<Pixel> between(source.Size().x);
-    for (int y = 0; y < size.y; ++y) {
-        const Tap& row = rows[y];
-        std::transform(source.Row(row.first), source.Row(row.first + 1), source.Row(row.second),
-                       between.begin(),
-                       [weight = row.weight](Pixel above, Pixel below) { return Mix(above, below, weight); });
-        std::transform(columns.begin(), columns.end(), sliced.Row(y),
-                       [pixels = between.data()](const Tap& column) {
-                           return Mix(pixels[column.first], pixels[column.second], column.weight);
-                       });
+    bool keepsColumns = true;
+    for (int x = 0; x < size.x; ++x) {
+        keepsColumns = keepsColumns && columns[x].first == x && columns[x].weight == 0;
     }
+    const int bands = BandsOf(size);
+    workers.ForEach(bands, [&](std::size_t band) {
+        std::vector<Pixel> between(source.Size().x);
+        for (int y = size.y * static_cast<int>(band) / bands; y < size.y * static_cast<int>(band + 1) / bands;
+             ++y) {
+            const Tap& row = rows[y];
+            const Pixel* mixed = source.Row(row.first);
+            if (row.weight != 0) {
+                std::transform(
+                    source.Row(row.first), source.Row(row.first + 1), source.Row(row.second), between.begin(),
+                    [weight = row.weight](Pixel above, Pixel below) { return Mix(above, below, weight); });
+                mixed = between.data();
+            }
+            if (keepsColumns) {
+                std::copy_n(mixed, size.x, sliced.Row(y));
+                continue;
+            }
+            std::transform(columns.begin(), columns.end(), sliced.Row(y), [mixed](const Tap& column) {
+                return Mix(mixed[column.first], mixed[column.second], column.weight);
+            });
+        }
+    });
 }
 
 void CutOut(Bitmap& target, const Bitmap& shape, glm::vec2 center) {

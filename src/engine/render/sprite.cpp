@@ -1,6 +1,9 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -32,6 +35,23 @@ float Length(std::string_view text) {
     return value > 0 && value <= kLargestSide ? value : 0;
 }
 
+/// The four numbers of a view box, apart by spaces or commas; none when it holds anything else.
+std::optional<glm::vec4> ViewBox(std::string_view text) {
+    glm::vec4 box;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (int i = 0; i < 4; ++i) {
+        at = std::find_if(at, end, [](char c) { return c != ' ' && c != ','; });
+        const auto [next, error] = std::from_chars(at, end, box[i]);
+        if (error != std::errc() || !std::isfinite(box[i])) {
+            return std::nullopt;
+        }
+        at = next;
+    }
+    const bool isRest = std::all_of(at, end, [](char c) { return c == ' ' || c == ','; });
+    return isRest && box[2] > 0 && box[3] > 0 ? std::optional(box) : std::nullopt;
+}
+
 } // namespace
 
 Sprite::Sprite(std::string name, std::string svg)
@@ -48,9 +68,13 @@ Sprite::Sprite(std::string name, std::string svg)
         throw std::runtime_error(fmt::format("The sprite '{}' has no valid width and height", _name));
     }
     _border = Length(Attribute(root, "data-border"));
-    _viewBox = Attribute(root, "viewBox");
-    if (_viewBox.empty()) {
-        _viewBox = fmt::format("0 0 {} {}", _size.x, _size.y);
+    const std::string_view viewBox = Attribute(root, "viewBox");
+    if (viewBox.empty()) {
+        _viewBox = {0, 0, _size};
+    } else if (const auto box = ViewBox(viewBox)) {
+        _viewBox = *box;
+    } else {
+        throw std::runtime_error(fmt::format("The sprite '{}' has no valid viewBox", _name));
     }
 }
 
@@ -64,8 +88,17 @@ SharedSprite Sprite::Read(const Resources& resources, const std::string& name) {
 }
 
 std::string Sprite::SvgAtSize(glm::ivec2 pixels) const {
-    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none">{})", pixels.x,
-                       pixels.y, _viewBox, std::string_view(_svg).substr(_contentStart));
+    return SvgOfRows(pixels, 0, pixels.y);
+}
+
+std::string Sprite::SvgOfRows(glm::ivec2 pixels, int first, int last) const {
+    // In double, the whole document's view box comes out as it went in.
+    const auto along = [&](int rows) {
+        return static_cast<float>(static_cast<double>(_viewBox.w) * rows / pixels.y);
+    };
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none">{})",
+                       pixels.x, last - first, _viewBox.x, _viewBox.y + along(first), _viewBox.z,
+                       along(last - first), std::string_view(_svg).substr(_contentStart));
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -18,7 +19,7 @@ constexpr float kPixelsPerUnit = 40;
 /// size, its N outermost pixels keep their thickness.
 class Sprite {
 public:
-    /// Throws when the root element or its size is missing.
+    /// Throws when the root element or its size is missing, or its view box is not four numbers.
     Sprite(std::string name, std::string svg);
 
     /// The sprite of a name such as "pieces/key", shared through `Resources`. Throws when there is none.
@@ -41,12 +42,15 @@ public:
     /// The SVG document, stretched to exactly `pixels`.
     std::string SvgAtSize(glm::ivec2 pixels) const;
 
+    /// The rows from `first` up to `last` of the document stretched to `pixels`, as a document of their own.
+    std::string SvgOfRows(glm::ivec2 pixels, int first, int last) const;
+
 private:
     std::string _name;
     std::string _svg;
     std::size_t _fingerprint;
-    std::string _viewBox;
-    std::size_t _contentStart = 0; ///< Just past the root's start tag.
+    glm::vec4 _viewBox{0, 0, 0, 0}; ///< Left, top, width and height.
+    std::size_t _contentStart = 0;  ///< Just past the root's start tag.
     glm::vec2 _size{0, 0};
     float _border = 0;
 };

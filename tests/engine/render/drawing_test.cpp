@@ -221,10 +221,12 @@ TEST_F(Drawing, OnlyAFrameThatDiffersIsShown) {
     EXPECT_EQ(framesShown(), 2);
 }
 
-TEST(SpriteAsset, OneWithoutAUsableSizeIsRefusedByName) {
+TEST(SpriteAsset, OneWithoutAUsableSizeOrViewBoxIsRefusedByName) {
     for (const char* svg :
          {"", "<svg", R"(<svg stroke-width="4" height="4">)", R"(<svg width="-4" height="4">)",
-          R"(<svg width="1e9" height="4">)", R"(<svg width="nan" height="4">)"}) {
+          R"(<svg width="1e9" height="4">)", R"(<svg width="nan" height="4">)",
+          R"(<svg width="4" height="4" viewBox="0 0 4">)", R"(<svg width="4" height="4" viewBox="0 0 4 -4">)",
+          R"(<svg width="4" height="4" viewBox="0 0 4 4 4">)"}) {
         EXPECT_THAT([&] { return Sprite("odd", svg); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("'odd'")))
             << svg;

@@ -1,15 +1,19 @@
 #include "engine/render/picture_cache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
+#include <SDL_image.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/rasterizer.h"
+#include "engine/render/sdl_handles.h"
 
 namespace engine {
 namespace {
@@ -141,12 +145,13 @@ TEST(RasterBatch, MakesEachRasterisationOnceForItsFirstTaker) {
         return bitmap ? std::vector<Pixel>(bitmap->Row(0), bitmap->Row(bitmap->Size().y))
                       : std::vector<Pixel>();
     };
+    WorkerThreads workers(4);
     RasterBatch batch;
     batch.Add(1, square, {8, 8}, false);
     batch.Add(1, square, {8, 8}, false);
     batch.Add(2, square, {3, 5}, true);
     batch.Add(2, square, {3, 5}, true);
-    batch.Run();
+    batch.Run(workers);
 
     const auto made = pixelsOf(Rasterize(square, {8, 8}));
     EXPECT_EQ(pixelsOf(batch.Take(square, {8, 8})), made);
@@ -158,8 +163,79 @@ TEST(RasterBatch, MakesEachRasterisationOnceForItsFirstTaker) {
 
     batch.Clear();
     batch.Add(1, square, {8, 8}, false);
-    batch.Run();
+    batch.Run(workers);
     EXPECT_FALSE(batch.Take(square, {8, 8})) << "one alone is left to its taker";
+
+    batch.Clear();
+    const glm::ivec2 large{300, 320};
+    ASSERT_GT(BandsOf(large), 1);
+    batch.Add(1, square, large, false);
+    batch.Run(workers);
+    EXPECT_EQ(pixelsOf(batch.Take(square, large)), pixelsOf(Rasterize(square, large)))
+        << "but one large enough is shared out in bands";
+}
+
+TEST(Rasterizer, ALargeSpriteInBandsHasThePixelsOfItDrawnWhole) {
+    // A clear row between every two stripes, so that some lies beside each seam, and edges that fall on whole
+    // pixels: in a view box off the origin, stretched three times across and four times down.
+    std::string stripes;
+    for (int row = 0; row < 320; row += 2) {
+        stripes += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="0.25" fill="#{:06x}"/>)",
+                               -10 + row % 7, -20 + row / 4.0, 60 + row % 11, (0x102030 * row) & 0xffffff);
+    }
+    const Sprite sprite("stripes",
+                        R"(<svg width="100" height="80" viewBox="-10 -20 100 80">)" + stripes + "</svg>");
+    const glm::ivec2 size{300, 320};
+    ASSERT_GT(BandsOf(size), 1);
+
+    const std::string svg = sprite.SvgAtSize(size);
+    const Handle<SDL_RWops, SDL_RWclose> reader(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+    const SurfaceHandle drawn(IMG_LoadSVG_RW(reader.get()));
+    ASSERT_TRUE(drawn);
+    Bitmap whole(size);
+    SDL_ConvertPixels(size.x, size.y, drawn->format->format, drawn->pixels, drawn->pitch, kPixelFormat,
+                      whole.Row(0), whole.Pitch());
+
+    const Bitmap banded = Rasterize(sprite, size);
+    for (int y = 0; y < size.y; ++y) {
+        ASSERT_TRUE(std::equal(whole.Row(y), whole.Row(y + 1), banded.Row(y))) << "row " << y;
+    }
+}
+
+TEST(Rasterizer, ALargeNineSliceKeepsItsBordersInEveryBand) {
+    Bitmap source({300, 200});
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            source.Row(y)[x] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                static_cast<std::uint8_t>(x ^ y), 255};
+        }
+    }
+    WorkerThreads workers(4);
+    const auto sliced = [&](glm::ivec2 size) {
+        Bitmap bitmap(size);
+        NineSlice(source, {20, 30}, bitmap, workers);
+        return bitmap;
+    };
+    const auto rowsAlike = [](const Bitmap& a, int rowOfA, const Bitmap& b, int rowOfB) {
+        return std::equal(a.Row(rowOfA), a.Row(rowOfA + 1), b.Row(rowOfB));
+    };
+
+    const Bitmap same = sliced(source.Size());
+    const Bitmap taller = sliced({300, 700});
+    ASSERT_GT(BandsOf(taller.Size()), BandsOf(same.Size()));
+    for (int y = 0; y < 200; ++y) {
+        ASSERT_TRUE(rowsAlike(same, y, source, y)) << "row " << y << " at its own size";
+    }
+    for (int y = 0; y < 30; ++y) {
+        ASSERT_TRUE(rowsAlike(taller, y, source, y)) << "top row " << y;
+        ASSERT_TRUE(rowsAlike(taller, 699 - y, source, 199 - y)) << "bottom row " << y;
+    }
+    const Bitmap wider = sliced({900, 200});
+    for (int y = 0; y < 200; ++y) {
+        ASSERT_TRUE(std::equal(source.Row(y), source.Row(y) + 20, wider.Row(y)) &&
+                    std::equal(source.Row(y + 1) - 20, source.Row(y + 1), wider.Row(y + 1) - 20))
+            << "row " << y << " stretched";
+    }
 }
 
 TEST(BudgetCache, DropsTheLeastRecentlyUsedButNothingOfThisFrame) {

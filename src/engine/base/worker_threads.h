@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+/// A few threads that help one owning thread through a burst of work, and in between wait without cost.
+/// They start when they are first needed, for starting one takes longer than much of what it is given.
+class WorkerThreads {
+public:
+    /// `most` threads at most, the owning one included, and never more than the processor has.
+    explicit WorkerThreads(std::size_t most);
+    ~WorkerThreads();
+
+    WorkerThreads(const WorkerThreads&) = delete;
+    WorkerThreads& operator=(const WorkerThreads&) = delete;
+
+    /// Calls `work(i)` for each `i` below `count`, in no order, on the workers and the calling thread, and
+    /// returns when every call has. `work` must not throw. Called by the owning thread alone.
+    template <class Work>
+    void ForEach(std::size_t count, Work&& work) {
+        Run(count, &work,
+            [](void* context, std::size_t i) { (*static_cast<std::remove_reference_t<Work>*>(context))(i); });
+    }
+
+private:
+    using Call = void (*)(void* context, std::size_t i);
+
+    void Run(std::size_t count, void* context, Call call);
+    void Start();
+    void Serve();
+    void Share();
+
+    std::size_t _most;
+    std::vector<std::jthread> _threads;
+
+    std::mutex _mutex;
+    std::condition_variable _wake;     ///< For the workers: a round has begun, or they are to stop.
+    std::condition_variable _finished; ///< For the owner: the last worker left the round.
+    std::uint64_t _round = 0;
+    std::size_t _inRound = 0; ///< Workers that have not yet left it.
+    bool _isStopping = false;
+
+    /// The round's work, set under the lock before it begins.
+    void* _context = nullptr;
+    Call _call = nullptr;
+    std::size_t _count = 0;
+    std::atomic<std::size_t> _next = 0;
+};
+
+} // namespace engine
