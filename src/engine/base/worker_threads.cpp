@@ -39,15 +39,14 @@ void WorkerThreads::Run(std::size_t count, void* context, Call call) {
 void WorkerThreads::Start() {
     for (std::size_t i = 1; i < _most; ++i) {
         try {
-            _threads.emplace_back([this] { Serve(); });
+            _threads.emplace_back([this, served = _round] { Serve(served); });
         } catch (const std::system_error&) {
             break; // What a thread that cannot start would have done is done by the others.
         }
     }
 }
 
-void WorkerThreads::Serve() {
-    std::uint64_t served = 0;
+void WorkerThreads::Serve(std::uint64_t served) {
     std::unique_lock lock(_mutex);
     while (true) {
         _wake.wait(lock, [&] { return _isStopping || _round != served; });

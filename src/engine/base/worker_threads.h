@@ -35,7 +35,8 @@ private:
 
     void Run(std::size_t count, void* context, Call call);
     void Start();
-    void Serve();
+    /// Takes part in each round after `served`, which had begun before the thread.
+    void Serve(std::uint64_t served);
     void Share();
 
     std::size_t _most;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include <SDL_image.h>
@@ -95,10 +96,14 @@ void RasterizeBand(const Sprite& sprite, int band, Bitmap& bitmap) {
     const std::string svg = sprite.SvgOfRows(size, top, std::min(size.y, last + 1));
     const Handle<SDL_RWops, SDL_RWclose> reader(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
     const SurfaceHandle drawn(IMG_LoadSVG_RW(reader.get()));
-    if (!drawn || SDL_ConvertPixels(std::min(size.x, drawn->w),
-                                    std::min(last - first, drawn->h - (first - top)), drawn->format->format,
-                                    static_cast<const Uint8*>(drawn->pixels) + (first - top) * drawn->pitch,
-                                    drawn->pitch, kPixelFormat, bitmap.Row(first), bitmap.Pitch()) != 0) {
+    if (!drawn) {
+        ThrowSdlError("Cannot draw the sprite '" + sprite.Name() + "'");
+    }
+    const auto* rows =
+        static_cast<const Uint8*>(drawn->pixels) + static_cast<std::ptrdiff_t>(first - top) * drawn->pitch;
+    if (SDL_ConvertPixels(std::min(size.x, drawn->w), std::min(last - first, drawn->h - (first - top)),
+                          drawn->format->format, rows, drawn->pitch, kPixelFormat, bitmap.Row(first),
+                          bitmap.Pitch()) != 0) {
         ThrowSdlError("Cannot draw the sprite '" + sprite.Name() + "'");
     }
 }
