@@ -138,6 +138,21 @@ void Body::Dismantle() {
     _awaitsBuild = true;
 }
 
+void Body::PrepareShape() {
+    const GameObject& object = _collider->Owner();
+    _prepared.reset();
+    const glm::vec2 scale = object.Scale();
+    if ((!_isDynamic && !_layers.MeetsAny(object.Layer())) || !IsInRange(scale)) {
+        return;
+    }
+    Prepared& prepared = _prepared.emplace(Prepared{.scale = scale});
+    try {
+        prepared.shape = _collider->ShapeAt(scale);
+    } catch (...) {
+        prepared.error = std::current_exception();
+    }
+}
+
 void Body::Build(b2World& world) {
     const GameObject& object = _collider->Owner();
     _isOutdated = false;
@@ -151,7 +166,7 @@ void Body::Build(b2World& world) {
         return;
     }
 
-    const Collider::Shape shape = IsInRange(_scale) ? _collider->ShapeAt(_scale) : Collider::Shape{INFINITY};
+    const Collider::Shape shape = IsInRange(_scale) ? TakeShape() : Collider::Shape{INFINITY};
     _centreOffset = CentreOfMass(shape);
     _reach = ReachOf(shape, _centreOffset);
     if (!IsInRange({_reach, 0})) {
@@ -175,6 +190,17 @@ void Body::Build(b2World& world) {
     AddFixtures(shape);
     ApplyDisturbance();
     WakeNeighbours();
+}
+
+Collider::Shape Body::TakeShape() {
+    std::optional<Prepared> prepared = std::exchange(_prepared, std::nullopt);
+    if (!prepared || prepared->scale != _scale) {
+        return _collider->ShapeAt(_scale);
+    }
+    if (prepared->error) {
+        std::rethrow_exception(prepared->error);
+    }
+    return std::move(prepared->shape);
 }
 
 void Body::RecordStep(float lowestY) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 
 #include <glm/vec2.hpp>
 
@@ -42,6 +44,10 @@ public:
     /// Takes in what the game has changed. Anything but a move or a push leaves it awaiting a build.
     void Synchronise();
 
+    /// Makes ahead, on any thread, the shape that the next `Build` needs, so that the shapes of many bodies
+    /// can be made at once: a polygon's convex pieces take longer than all else that building does.
+    void PrepareShape();
+
     /// Enters the simulation. Throws for an unusable shape or placement, and then stays out until the next
     /// change.
     void Build(b2World& world);
@@ -71,6 +77,7 @@ private:
     void WakeNeighbours() const;
     void Leave();
     bool HasStrayed() const;
+    Collider::Shape TakeShape();
 
     Collider* _collider;
     Ref<GameObject> _owner;
@@ -93,6 +100,15 @@ private:
 
     glm::vec2 _centreOffset{0, 0}; ///< From the object's origin, before rotation.
     float _reach = 0;              ///< From the centre of mass to the furthest point.
+
+    /// What `PrepareShape` made.
+    struct Prepared {
+        glm::vec2 scale;
+        Collider::Shape shape;
+        std::exception_ptr error; ///< What making the shape threw.
+    };
+    std::optional<Prepared> _prepared;
+
     Pose _previous;
     Pose _current;
     Pose _shown;

@@ -32,6 +32,7 @@ public:
     float Friction() const { return _friction; }
     void SetFriction(float friction);
 
+    /// Called on any thread, alongside calls for other colliders, and nothing else of it runs meanwhile.
     virtual Shape ShapeAt(glm::vec2 scale) const = 0;
 
 protected:

@@ -93,7 +93,15 @@ void Physics::TakeInChanges() {
         }
         _solver->Restart();
     }
+    _arriving.clear();
     for (const auto& body : _bodies) {
+        if (body->AwaitsBuild()) {
+            _arriving.push_back(body.get());
+        }
+    }
+    // A few at once, for a level's many new ones.
+    _workers.ForEach(_arriving.size(), [&](std::size_t i) { _arriving[i]->PrepareShape(); });
+    for (Body* body : _arriving) {
         if (body->AwaitsBuild()) {
             RunGuarded([&] { body->Build(*_solver->world); });
         }

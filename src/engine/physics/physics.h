@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/base/facility.h"
+#include "engine/base/worker_threads.h"
 #include "engine/physics/layers.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace engine {
 class Body;
 class Collider;
 
-/// Simulates every running `Collider`. Main thread only; game code never runs inside the solver.
+/// Simulates every running `Collider`. Main thread only; game code never runs inside the solver. The shapes
+/// of new bodies are made on worker threads, for which `Collider::ShapeAt` is safe.
 ///
 /// Whenever dynamic bodies enter a world that has none, the solver starts afresh and takes the colliders in
 /// the order of their enabling. So the same set-up plays out the same way, whatever came before it.
@@ -50,6 +52,8 @@ private:
 
     std::vector<std::unique_ptr<Body>> _bodies; ///< In the order of enabling.
     std::unique_ptr<Solver> _solver;
+    WorkerThreads _workers{4};
+    std::vector<Body*> _arriving; ///< Kept for its memory.
 };
 
 } // namespace engine
