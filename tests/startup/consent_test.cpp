@@ -15,6 +15,12 @@ constexpr const char* kGermany = R"({"status":"success","countryCode":"DE"})";
 
 enum class Form { NotShown, Accepted, Declined, Fails };
 
+/// A server that keeps the connection open, sending nothing or next to nothing, until the request gives up.
+bool HoldsItsAnswerBack(const LoopbackServer::Reply& reply) {
+    using enum LoopbackServer::Misbehaviour;
+    return reply.misbehaviour == Hang || reply.misbehaviour == Trickle;
+}
+
 struct ConsentCase {
     const char* name;
     LoopbackServer::Reply geolocation;
@@ -35,6 +41,12 @@ TEST_P(FirstConsent, IsStoredAndPassedOnBeforeAdsStart) {
     fakes.consent.choice = example.form != Form::Declined;
     Launch();
 
+    if (HoldsItsAnswerBack(example.geolocation)) {
+        // Loading goes on while the server holds back; a frame that waited for it would settle the consent.
+        ASSERT_TRUE(AwaitThreads([this] { return !server->Requests().empty(); }));
+        RunFor(1s);
+        EXPECT_EQ(StoredConsent(), std::nullopt);
+    }
     if (example.form != Form::NotShown) {
         ASSERT_TRUE(AwaitThreads([this] { return fakes.consent.form.Count() > 0; }));
         RunFor(5s);
@@ -68,9 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"ErrorStatus", {.status = 500, .body = kGermany}, Form::NotShown, true, true},
         ConsentCase{
             "Flood", {.misbehaviour = LoopbackServer::Misbehaviour::Flood}, Form::NotShown, true, true},
-        // The request's own time limit, 10 s, keeps a silent server from holding the game back.
         ConsentCase{
-            "Silent", {.misbehaviour = LoopbackServer::Misbehaviour::Hang}, Form::NotShown, true, true}),
+            "CutOff", {.misbehaviour = LoopbackServer::Misbehaviour::BreakOff}, Form::NotShown, true, true},
+        // The request's own time limit, 10 s, keeps a silent or trickling server from holding the game back.
+        ConsentCase{
+            "Silent", {.misbehaviour = LoopbackServer::Misbehaviour::Hang}, Form::NotShown, true, true},
+        ConsentCase{
+            "Trickle", {.misbehaviour = LoopbackServer::Misbehaviour::Trickle}, Form::NotShown, true, true}),
     kCaseName);
 
 TEST_F(StartUp, AStoredRefusalIsPassedOnWithoutAskingAnyone) {
