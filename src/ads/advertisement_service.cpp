@@ -225,6 +225,10 @@ bool AdvertisementService::IsReadyVideo() const {
 }
 
 void AdvertisementService::ShowVideo(engine::Action finished, engine::Action failed, engine::Action skipped) {
+    // The callbacks of the last ad stay, for a reward that comes after its close.
+    if (!IsReadyVideo()) {
+        return;
+    }
     _finishVideo = std::move(finished);
     _failVideo = std::move(failed);
     _skipVideo = std::move(skipped);

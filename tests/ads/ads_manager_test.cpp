@@ -128,6 +128,13 @@ TEST_F(AdFacade, ARewardAfterTheCloseReachesOnlyADirectCallerOfTheService) {
     EXPECT_THAT(rewardLate(), ElementsAre("skipped"));
     Service().ShowVideo(Note("paid"), Note("failed"), Note("skipped"));
     EXPECT_THAT(rewardLate(), ElementsAre("skipped", "paid"));
+
+    // A caller for whom no ad is loaded sees nothing, and so is paid nothing for the ad before.
+    ShowRewarded();
+    Settle();
+    mediation.rewardedAd.ready = false;
+    Service().ShowVideo(Note("paid for another's ad"));
+    EXPECT_THAT(rewardLate(), ElementsAre("skipped"));
 }
 
 TEST_F(AdFacade, AMilestoneSeesTheCountAfterARewardButBeforeAnInterstitial) {
