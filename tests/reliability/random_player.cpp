@@ -8,6 +8,7 @@
 
 #include "core/event_bus.h"
 #include "data/db_controller.h"
+#include "engine/base/enum_name.h"
 #include "engine/platform/screen.h"
 #include "engine/render/snapshot.h"
 #include "engine/scene/time.h"
@@ -16,6 +17,7 @@
 #include "gameplay/coin_reward_amount.h"
 #include "gameplay/pieces/play_bar.h"
 #include "support/ui_driver.h"
+#include "ui/ui_controller.h"
 
 namespace soak {
 namespace {
@@ -37,6 +39,22 @@ std::uint64_t Frame() {
     return engine::Time::Instance().Frame();
 }
 
+/// Raises `onShown` each time its object is shown.
+class ShowingWatch final : public engine::Component {
+public:
+    engine::Event<> onShown;
+
+private:
+    void OnEnable() override { onShown.Raise(); }
+};
+
+std::map<BoosterType, int> BoosterStock() {
+    std::map<BoosterType, int> stock;
+    engine::ForEachEnumerator<BoosterType>(
+        [&](std::string_view /*name*/, BoosterType type) { stock[type] = BoosterCount(type); });
+    return stock;
+}
+
 /// The middle of every control that a finger can reach.
 std::vector<glm::vec2> ReachableControls() {
     std::vector<glm::vec2> places;
@@ -54,13 +72,35 @@ std::vector<glm::vec2> ReachableControls() {
 } // namespace
 
 RandomPlayer::RandomPlayer(support::PuzzleDriver& game)
-    : _game(game), _coins(DBController::Instance()->Coin()) {
+    : _game(game), _coins(DBController::Instance()->Coin()), _boosters(BoosterStock()) {
     game.audio.recording = false;
     DBController::Instance()->OnCoinUpdated.Add({_presence, [this](int coins) { OnCoins(coins); }});
     EventBus::Register(EventId::StartLevel, {_presence, [this](const std::any&) {
                                                  _isLevelPaid = false;
+                                                 _isShopSettled = true;
                                                  _pins.clear();
                                              }});
+    WatchTheBoosters();
+}
+
+void RandomPlayer::WatchTheBoosters() {
+    EventBus::Register(EventId::UpdateBooster, {_presence, [this](const std::any&) { OnBoostersBought(); }});
+    // After the booster button's own listener, which takes the booster away.
+    EventBus::Register(EventId::DeActivateBooster,
+                       {_presence, [this](const std::any& payload) {
+                            const auto [type, wasUsed] = std::any_cast<std::pair<BoosterType, bool>>(payload);
+                            if (wasUsed) {
+                                --_boosters[type];
+                            }
+                        }});
+
+    UIController& screens = *Puzzle().uiController;
+    screens.closeBooster->onClick.Add({_presence, [this] { _isShopSettled = true; }});
+    screens.boosterHolder->AddComponent<ShowingWatch>().onShown.Add(
+        {_presence, [this] {
+             _isShopSettled = false;
+             _rewardedShowsBeforeShop = _game.fakes.mediation.rewardedAd.shows;
+         }});
 }
 
 void RandomPlayer::Play(std::uint64_t frames) {
@@ -241,6 +281,26 @@ void RandomPlayer::OnCoins(int coins) {
     ++_wins;
 }
 
+/// A purchase adds one bundle of one booster, in a shop that is shown and has neither paid nor been closed
+/// since; a bundle for an ad needs an ad that began there.
+void RandomPlayer::OnBoostersBought() {
+    std::map<BoosterType, int> gains = BoosterStock();
+    for (auto& [type, count] : gains) {
+        count -= std::exchange(_boosters[type], count);
+    }
+    std::erase_if(gains, [](const auto& gain) { return gain.second == 0; });
+    const auto bundle = testing::AnyOf(UIController::kBoostersForAd, UIController::kBoostersForCoins);
+    EXPECT_THAT(gains, testing::ElementsAre(testing::Pair(testing::_, bundle)));
+    EXPECT_TRUE(support::IsShown("Shop")) << "boosters were paid outside the shop";
+    EXPECT_FALSE(std::exchange(_isShopSettled, true))
+        << "boosters were paid twice, or after the offer was closed";
+    const bool isForAnAd = gains.size() == 1 && gains.begin()->second == UIController::kBoostersForAd;
+    if (isForAnAd && !_game.useLocalServices) {
+        EXPECT_GT(_game.fakes.mediation.rewardedAd.shows, _rewardedShowsBeforeShop)
+            << "a booster was paid for an ad that the shop did not show";
+    }
+}
+
 float RandomPlayer::Pin::Gap() const {
     return glm::distance(bar->Owner().TransformPoint(barHole), Puzzle().HolePoint(boardHole));
 }
@@ -274,6 +334,7 @@ void RandomPlayer::CheckStockAndLog() {
     EXPECT_GE(progress.Coin(), 0);
     EXPECT_GE(progress.BombBoostCount(), 0);
     EXPECT_GE(progress.ScrewDriverBoostCount(), 0);
+    EXPECT_EQ(BoosterStock(), _boosters) << "boosters came or went with neither a purchase nor a use";
     EXPECT_THAT(_game.log.Errors(), testing::IsEmpty()) << "in frame " << Frame();
     _game.log.Clear();
 }

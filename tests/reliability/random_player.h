@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/latch.h"
+#include "gameplay/boosters/boosters.h"
 #include "reliability/soak.h"
 #include "support/puzzle_driver.h"
 
@@ -55,6 +56,8 @@ private:
 
     // The promises.
     void OnCoins(int coins);
+    void WatchTheBoosters();
+    void OnBoostersBought();
     static std::vector<Pin> FindPins();
     void CheckPins() const;
     void CheckStockAndLog();
@@ -78,6 +81,9 @@ private:
     bool _isFillingThePurse = false;
     bool _isLevelPaid = false;
     bool _isDayPaid = false;
+    std::map<BoosterType, int> _boosters; ///< As the purchases and uses so far leave them.
+    bool _isShopSettled = true;           ///< Whether the shop has paid, or been closed, since it was shown.
+    int _rewardedShowsBeforeShop = 0;
     int _wins = 0;
 
     /// The owner of this player's listeners.
