@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <SDL_image.h>
@@ -85,11 +86,19 @@ int BandsOf(glm::ivec2 size) {
     return std::clamp(size.x * size.y / kBandPixels, 1, std::min(kMostBands, size.y));
 }
 
+namespace {
+
+/// The first row of a band of `BandsOf(size)`, and the one past its last.
+std::pair<int, int> RowsOfBand(glm::ivec2 size, int band) {
+    const int bands = BandsOf(size);
+    return {size.y * band / bands, size.y * (band + 1) / bands};
+}
+
+} // namespace
+
 void RasterizeBand(const Sprite& sprite, int band, Bitmap& bitmap) {
     const glm::ivec2 size = bitmap.Size();
-    const int bands = BandsOf(size);
-    const int first = size.y * band / bands;
-    const int last = size.y * (band + 1) / bands;
+    const auto [first, last] = RowsOfBand(size, band);
     // A clear pixel takes its colour from its neighbours, those above and below it too, though never from a
     // document's first row: so two more rows are drawn above and one below.
     const int top = std::max(0, first - 2);
@@ -116,11 +125,10 @@ void NineSlice(const Bitmap& source, glm::ivec2 border, Bitmap& sliced, WorkerTh
     for (int x = 0; x < size.x; ++x) {
         keepsColumns = keepsColumns && columns[x].first == x && columns[x].weight == 0;
     }
-    const int bands = BandsOf(size);
-    workers.ForEach(bands, [&](std::size_t band) {
+    workers.ForEach(BandsOf(size), [&](std::size_t band) {
         std::vector<Pixel> between(source.Size().x);
-        for (int y = size.y * static_cast<int>(band) / bands; y < size.y * static_cast<int>(band + 1) / bands;
-             ++y) {
+        const auto [first, last] = RowsOfBand(size, static_cast<int>(band));
+        for (int y = first; y < last; ++y) {
             const Tap& row = rows[y];
             const Pixel* mixed = source.Row(row.first);
             if (row.weight != 0) {

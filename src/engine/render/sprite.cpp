@@ -87,10 +87,6 @@ SharedSprite Sprite::Read(const Resources& resources, const std::string& name) {
     return svg ? std::make_shared<const Sprite>(name, std::move(*svg)) : nullptr;
 }
 
-std::string Sprite::SvgAtSize(glm::ivec2 pixels) const {
-    return SvgOfRows(pixels, 0, pixels.y);
-}
-
 std::string Sprite::SvgOfRows(glm::ivec2 pixels, int first, int last) const {
     // In double, the whole document's view box comes out as it went in.
     const auto along = [&](int rows) {

@@ -39,10 +39,8 @@ public:
     /// Equal for sprites that look the same.
     std::size_t Fingerprint() const { return _fingerprint; }
 
-    /// The SVG document, stretched to exactly `pixels`.
-    std::string SvgAtSize(glm::ivec2 pixels) const;
-
-    /// The rows from `first` up to `last` of the document stretched to `pixels`, as a document of their own.
+    /// The rows from `first` up to `last` of the SVG document stretched to exactly `pixels`, as a document of
+    /// their own.
     std::string SvgOfRows(glm::ivec2 pixels, int first, int last) const;
 
 private:

@@ -188,7 +188,7 @@ TEST(Rasterizer, ALargeSpriteInBandsHasThePixelsOfItDrawnWhole) {
     const glm::ivec2 size{300, 320};
     ASSERT_GT(BandsOf(size), 1);
 
-    const std::string svg = sprite.SvgAtSize(size);
+    const std::string svg = sprite.SvgOfRows(size, 0, size.y);
     const Handle<SDL_RWops, SDL_RWclose> reader(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
     const SurfaceHandle drawn(IMG_LoadSVG_RW(reader.get()));
     ASSERT_TRUE(drawn);
