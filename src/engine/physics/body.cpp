@@ -142,7 +142,7 @@ void Body::PrepareShape() {
     const GameObject& object = _collider->Owner();
     _prepared.reset();
     const glm::vec2 scale = object.Scale();
-    if ((!_isDynamic && !_layers.MeetsAny(object.Layer())) || !IsInRange(scale)) {
+    if (!TakesPart(object.Layer()) || !IsInRange(scale)) {
         return;
     }
     Prepared& prepared = _prepared.emplace(Prepared{.scale = scale});
@@ -162,7 +162,7 @@ void Body::Build(b2World& world) {
     _layer = object.Layer();
     _scale = object.Scale();
     _revision = object.Revision();
-    if (!_isDynamic && !_layers.MeetsAny(_layer)) {
+    if (!TakesPart(_layer)) {
         return;
     }
 

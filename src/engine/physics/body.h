@@ -70,6 +70,8 @@ private:
     };
 
     bool WantsDynamic() const { return _rigidbody != nullptr && _rigidbody->Type() == BodyType::Dynamic; }
+    /// Whether it enters the solver on the layer: a static body only when something can meet it there.
+    bool TakesPart(int layer) const { return _isDynamic || _layers.MeetsAny(layer); }
     void TakeOverPlacement();
     void FollowObject();
     void ApplyDisturbance();
