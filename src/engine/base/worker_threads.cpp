@@ -18,46 +18,56 @@ WorkerThreads::~WorkerThreads() {
 }
 
 void WorkerThreads::Run(std::size_t count, void* context, Call call) {
-    if (count > 1 && _threads.empty()) {
+    if (count <= 1 || _most == 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            call(context, i);
+        }
+        return;
+    }
+    if (_threads.empty()) {
         Start();
     }
+    const std::size_t helpers = std::min(count - 1, _threads.size());
     {
         const std::scoped_lock lock(_mutex);
         _context = context;
         _call = call;
         _count = count;
         _next = 0;
-        _inRound = _threads.size();
-        ++_round;
+        _seats = helpers;
     }
-    _wake.notify_all();
+    for (std::size_t i = 0; i < helpers; ++i) {
+        _wake.notify_one();
+    }
     Share();
     std::unique_lock lock(_mutex);
-    _finished.wait(lock, [&] { return _inRound == 0; });
+    _seats = 0;
+    _finished.wait(lock, [&] { return _working == 0; });
 }
 
 void WorkerThreads::Start() {
     for (std::size_t i = 1; i < _most; ++i) {
         try {
-            _threads.emplace_back([this, served = _round] { Serve(served); });
+            _threads.emplace_back([this] { Serve(); });
         } catch (const std::system_error&) {
             break; // What a thread that cannot start would have done is done by the others.
         }
     }
 }
 
-void WorkerThreads::Serve(std::uint64_t served) {
+void WorkerThreads::Serve() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _wake.wait(lock, [&] { return _isStopping || _round != served; });
+        _wake.wait(lock, [&] { return _isStopping || _seats > 0; });
         if (_isStopping) {
             return;
         }
-        served = _round;
+        --_seats;
+        ++_working;
         lock.unlock();
         Share();
         lock.lock();
-        if (--_inRound == 0) {
+        if (--_working == 0) {
             _finished.notify_one();
         }
     }

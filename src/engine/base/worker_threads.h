@@ -3,7 +3,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -35,21 +34,22 @@ private:
 
     void Run(std::size_t count, void* context, Call call);
     void Start();
-    /// Takes part in each round after `served`, which had begun before the thread.
-    void Serve(std::uint64_t served);
+    void Serve();
     void Share();
 
     std::size_t _most;
     std::vector<std::jthread> _threads;
 
     std::mutex _mutex;
-    std::condition_variable _wake;     ///< For the workers: a round has begun, or they are to stop.
+    std::condition_variable _wake;     ///< For the workers: seats are open, or they are to stop.
     std::condition_variable _finished; ///< For the owner: the last worker left the round.
-    std::uint64_t _round = 0;
-    std::size_t _inRound = 0; ///< Workers that have not yet left it.
+    /// Workers that may still join the round. The owner closes it when its own share is done, so that it
+    /// never waits for a thread that wakes too late to help.
+    std::size_t _seats = 0;
+    std::size_t _working = 0; ///< Workers in the round.
     bool _isStopping = false;
 
-    /// The round's work, set under the lock before it begins.
+    /// The round's work, set under the lock before its seats open.
     void* _context = nullptr;
     Call _call = nullptr;
     std::size_t _count = 0;
