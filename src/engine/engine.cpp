@@ -103,7 +103,12 @@ void Engine::RunFrame() {
     the.routines->ResumeDue();
     the.tweens->Update();
 
-    the.renderer->DrawFrame();
+    if (the.renderer->CollectFrame()) {
+        // Showing a frame takes a while, and a new level's bodies can have their shapes made meanwhile.
+        the.physics->BeginPreparing();
+        the.renderer->ShowFrame();
+        the.physics->FinishPreparing();
+    }
 
     the.routines->EndFrame();
     the.world->FinishDestruction();

@@ -17,17 +17,11 @@ WorkerThreads::~WorkerThreads() {
     _threads.clear();
 }
 
-void WorkerThreads::Run(std::size_t count, void* context, Call call) {
-    if (count <= 1 || _most == 1) {
-        for (std::size_t i = 0; i < count; ++i) {
-            call(context, i);
-        }
-        return;
-    }
-    if (_threads.empty()) {
+void WorkerThreads::Open(std::size_t count, void* context, Call call, std::size_t helpers) {
+    if (helpers > 0 && _threads.empty()) {
         Start();
     }
-    const std::size_t helpers = std::min(count - 1, _threads.size());
+    helpers = std::min(helpers, _threads.size());
     {
         const std::scoped_lock lock(_mutex);
         _context = context;
@@ -39,10 +33,14 @@ void WorkerThreads::Run(std::size_t count, void* context, Call call) {
     for (std::size_t i = 0; i < helpers; ++i) {
         _wake.notify_one();
     }
+}
+
+void WorkerThreads::Finish() {
     Share();
     std::unique_lock lock(_mutex);
     _seats = 0;
     _finished.wait(lock, [&] { return _working == 0; });
+    _count = 0;
 }
 
 void WorkerThreads::Start() {

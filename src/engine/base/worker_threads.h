@@ -22,17 +22,41 @@ public:
     WorkerThreads& operator=(const WorkerThreads&) = delete;
 
     /// Calls `work(i)` for each `i` below `count`, in no order, on the workers and the calling thread, and
-    /// returns when every call has. `work` must not throw. Called by the owning thread alone.
+    /// returns when every call has. `work` must not throw. Called by the owning thread alone, as are all
+    /// its functions.
     template <class Work>
     void ForEach(std::size_t count, Work&& work) {
-        Run(count, &work,
-            [](void* context, std::size_t i) { (*static_cast<std::remove_reference_t<Work>*>(context))(i); });
+        if (count <= 1) {
+            for (std::size_t i = 0; i < count; ++i) {
+                work(i);
+            }
+            return;
+        }
+        Open(count, &work, CallOf<Work>, count - 1);
+        Finish();
     }
+
+    /// Has the workers alone call `work(i)` for each `i` below `count`, and returns at once, so that the
+    /// owner can do something else meanwhile. `Finish` must follow before `work` ends or another round
+    /// begins.
+    template <class Work>
+    void Begin(std::size_t count, Work& work) {
+        Open(count, &work, CallOf<Work>, count);
+    }
+
+    /// Takes part in what is left of the round, and returns when every call has.
+    void Finish();
 
 private:
     using Call = void (*)(void* context, std::size_t i);
 
-    void Run(std::size_t count, void* context, Call call);
+    template <class Work>
+    static void CallOf(void* context, std::size_t i) {
+        (*static_cast<std::remove_reference_t<Work>*>(context))(i);
+    }
+
+    /// Opens a round with seats for as many as `helpers` workers.
+    void Open(std::size_t count, void* context, Call call, std::size_t helpers);
     void Start();
     void Serve();
     void Share();

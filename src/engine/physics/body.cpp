@@ -139,18 +139,25 @@ void Body::Dismantle() {
 }
 
 void Body::PrepareShape() {
-    const GameObject& object = _collider->Owner();
-    _prepared.reset();
-    const glm::vec2 scale = object.Scale();
-    if (!TakesPart(object.Layer()) || !IsInRange(scale)) {
-        return;
-    }
+    const glm::vec2 scale = _collider->Owner().Scale();
     Prepared& prepared = _prepared.emplace(Prepared{.scale = scale});
     try {
         prepared.shape = _collider->ShapeAt(scale);
     } catch (...) {
         prepared.error = std::current_exception();
     }
+}
+
+bool Body::LacksShape() const {
+    if (_collider == nullptr) {
+        return false;
+    }
+    const GameObject& object = _collider->Owner();
+    const glm::vec2 scale = object.Scale();
+    const auto* rigidbody = object.FindComponent<Rigidbody>();
+    const bool isDynamic = rigidbody != nullptr && rigidbody->Type() == BodyType::Dynamic;
+    return TakesPart(isDynamic, object.Layer()) && IsInRange(scale) &&
+           !(_prepared && _prepared->scale == scale);
 }
 
 void Body::Build(b2World& world) {
@@ -162,7 +169,7 @@ void Body::Build(b2World& world) {
     _layer = object.Layer();
     _scale = object.Scale();
     _revision = object.Revision();
-    if (!TakesPart(_layer)) {
+    if (!TakesPart(_isDynamic, _layer)) {
         return;
     }
 

@@ -37,16 +37,25 @@ public:
 
     /// @name What the collider reports.
     /// @{
-    void Invalidate() { _isOutdated = true; }
+    void Invalidate() {
+        _isOutdated = true;
+        _prepared.reset();
+    }
     void Abandon();
     /// @}
 
     /// Takes in what the game has changed. Anything but a move or a push leaves it awaiting a build.
     void Synchronise();
 
+    /// Whether the game has changed the collider since the body was built, as it has a new one's.
+    bool IsOutdated() const { return _isOutdated; }
+
     /// Makes ahead, on any thread, the shape that the next `Build` needs, so that the shapes of many bodies
-    /// can be made at once: a polygon's convex pieces take longer than all else that building does.
+    /// can be made at once: a polygon's convex pieces take longer than all else that building does. For a
+    /// body that `LacksShape`.
     void PrepareShape();
+    /// Whether `PrepareShape` has something to make: one it made before is kept for the same scale.
+    bool LacksShape() const;
 
     /// Enters the simulation. Throws for an unusable shape or placement, and then stays out until the next
     /// change.
@@ -70,8 +79,8 @@ private:
     };
 
     bool WantsDynamic() const { return _rigidbody != nullptr && _rigidbody->Type() == BodyType::Dynamic; }
-    /// Whether it enters the solver on the layer: a static body only when something can meet it there.
-    bool TakesPart(int layer) const { return _isDynamic || _layers.MeetsAny(layer); }
+    /// Whether it enters the solver: a static body only when something can meet it on its layer.
+    bool TakesPart(bool isDynamic, int layer) const { return isDynamic || _layers.MeetsAny(layer); }
     void TakeOverPlacement();
     void FollowObject();
     void ApplyDisturbance();
@@ -103,7 +112,7 @@ private:
     glm::vec2 _centreOffset{0, 0}; ///< From the object's origin, before rotation.
     float _reach = 0;              ///< From the centre of mass to the furthest point.
 
-    /// What `PrepareShape` made.
+    /// What `PrepareShape` made. The collider drops it when it changes.
     struct Prepared {
         glm::vec2 scale;
         Collider::Shape shape;

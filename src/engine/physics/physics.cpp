@@ -69,6 +69,20 @@ void Physics::Present(float fraction) {
     }
 }
 
+void Physics::BeginPreparing() {
+    _unprepared.clear();
+    for (const auto& body : _bodies) {
+        if (body->IsOutdated() && body->LacksShape()) {
+            _unprepared.push_back(body.get());
+        }
+    }
+    _workers.Begin(_unprepared.size(), _makeShapes);
+}
+
+void Physics::ShapeMaker::operator()(std::size_t i) const {
+    bodies[i]->PrepareShape();
+}
+
 Body& Physics::Add(Collider& collider) {
     // While time stands still no step clears away the bodies that were never built.
     std::erase_if(_bodies,
@@ -94,13 +108,17 @@ void Physics::TakeInChanges() {
         _solver->Restart();
     }
     _arriving.clear();
+    _unprepared.clear();
     for (const auto& body : _bodies) {
         if (body->AwaitsBuild()) {
             _arriving.push_back(body.get());
+            if (body->LacksShape()) {
+                _unprepared.push_back(body.get());
+            }
         }
     }
     // A few at once, for a level's many new ones.
-    _workers.ForEach(_arriving.size(), [&](std::size_t i) { _arriving[i]->PrepareShape(); });
+    _workers.ForEach(_unprepared.size(), _makeShapes);
     for (Body* body : _arriving) {
         if (body->AwaitsBuild()) {
             RunGuarded([&] { body->Build(*_solver->world); });

@@ -15,7 +15,8 @@ class Body;
 class Collider;
 
 /// Simulates every running `Collider`. Main thread only; game code never runs inside the solver. The shapes
-/// of new bodies are made on worker threads, for which `Collider::ShapeAt` is safe.
+/// of new bodies are made on worker threads, for which `Collider::ShapeAt` is safe, while the frame is shown
+/// or else in the step that builds them.
 ///
 /// Whenever dynamic bodies enter a world that has none, the solver starts afresh and takes the colliders in
 /// the order of their enabling. So the same set-up plays out the same way, whatever came before it.
@@ -41,10 +42,21 @@ public:
     /// For the engine: places the moving objects `fraction` of the way through the last step.
     void Present(float fraction);
 
+    /// For the engine: starts making the shapes that the next step will need, on worker threads, and returns
+    /// at once. Until `FinishPreparing`, nothing may change a game object.
+    void BeginPreparing();
+    void FinishPreparing() { _workers.Finish(); }
+
 private:
     friend class Collider;
 
     class Solver;
+
+    /// Makes the shapes of the bodies in `_unprepared`.
+    struct ShapeMaker {
+        const std::vector<Body*>& bodies;
+        void operator()(std::size_t i) const;
+    };
 
     Body& Add(Collider& collider);
     void TakeInChanges();
@@ -53,7 +65,10 @@ private:
     std::vector<std::unique_ptr<Body>> _bodies; ///< In the order of enabling.
     std::unique_ptr<Solver> _solver;
     WorkerThreads _workers{4};
-    std::vector<Body*> _arriving; ///< Kept for its memory.
+    /// Kept for their memory.
+    std::vector<Body*> _arriving;
+    std::vector<Body*> _unprepared;
+    ShapeMaker _makeShapes{_unprepared};
 };
 
 } // namespace engine

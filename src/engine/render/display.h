@@ -9,6 +9,7 @@ class Display {
 public:
     virtual ~Display() = default;
 
+    /// Must not touch a game object, for other threads read them meanwhile.
     virtual void Show(const DrawList& frame) = 0;
 
     /// Whether showing the last frame again would improve on what is there: the window lost its content, or

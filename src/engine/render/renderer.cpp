@@ -67,15 +67,20 @@ void Renderer::Collect(DrawList& list) {
     }
 }
 
-void Renderer::DrawFrame() {
+bool Renderer::CollectFrame() {
     if (!_display) {
-        return;
+        return false;
     }
     Collect(_next);
-    if (_next != _shown || _display->IsStale()) {
-        std::swap(_next, _shown);
-        RunGuarded([&] { _display->Show(_shown); });
+    if (_next == _shown && !_display->IsStale()) {
+        return false;
     }
+    std::swap(_next, _shown);
+    return true;
+}
+
+void Renderer::ShowFrame() {
+    RunGuarded([&] { _display->Show(_shown); });
 }
 
 void Renderer::Add(const Drawable& drawable) {

@@ -21,8 +21,12 @@ public:
     /// Replaces the content of `list` with the scene as it is now.
     void Collect(DrawList& list);
 
-    /// For the engine: shows the scene, unless it looks as it did in the last frame.
-    void DrawFrame();
+    /// For the engine: gathers the scene, and answers whether to show it: whether it looks other than it did
+    /// in the last frame, or the display asks for it again.
+    bool CollectFrame();
+
+    /// For the engine: shows what `CollectFrame` gathered. Reads no game object and writes none.
+    void ShowFrame();
 
 private:
     friend class Drawable;

@@ -9,14 +9,22 @@ namespace engine {
 namespace {
 
 TEST(WorkerThreads, CallEachIndexOnceInEveryRound) {
-    // Rounds too small to start the threads come first, as they do in a game.
+    // Rounds too small to start the threads come first, as they do in a game. A pool of one has no threads.
     for (int pool = 0; pool < 50; ++pool) {
-        WorkerThreads workers(4);
+        WorkerThreads workers(pool == 0 ? 1 : 4);
         for (const std::size_t count : {0, 1, 2, 3, 1000, 7, 1, 5000}) {
-            std::vector<std::atomic<int>> calls(count);
-            workers.ForEach(count, [&](std::size_t i) { ++calls[i]; });
-            for (std::size_t i = 0; i < count; ++i) {
-                ASSERT_EQ(calls[i], 1) << "index " << i << " of " << count;
+            for (const bool isBegun : {false, true}) {
+                std::vector<std::atomic<int>> calls(count);
+                auto call = [&](std::size_t i) { ++calls[i]; };
+                if (isBegun) {
+                    workers.Begin(count, call);
+                    workers.Finish();
+                } else {
+                    workers.ForEach(count, call);
+                }
+                for (std::size_t i = 0; i < count; ++i) {
+                    ASSERT_EQ(calls[i], 1) << "index " << i << " of " << count << (isBegun ? ", begun" : "");
+                }
             }
         }
     }

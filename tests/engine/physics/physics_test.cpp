@@ -171,6 +171,38 @@ TEST_F(PhysicsTest, UnusableOutlinesAndPlacementsAreRefusedWithAnError) {
                                           HasSubstr("too large")));
 }
 
+TEST_F(PhysicsTest, AShapeMadeAheadGivesWayToAChangeBeforeTheBuild) {
+    // Two pins that hold the plank as it is made, but let a narrower one fall between them.
+    const struct {
+        const char* change;
+        void (*make)(GameObject& plank);
+        bool falls;
+    } cases[] = {
+        {"none", [](GameObject& /*plank*/) {}, false},
+        {"a new outline",
+         [](GameObject& plank) {
+             plank.GetComponent<PolygonCollider>().SetPath({{-1, -1}, {1, -1}, {0, 1}});
+         },
+         true},
+        {"a new scale",
+         [](GameObject& plank) {
+             plank.SetLocalScale({0.3F, 1});
+         },
+         true},
+    };
+    for (const auto& [change, make, falls] : cases) {
+        std::vector<GameObject*> objects{&Pin({-2.5F, -1.5F}), &Pin({2.5F, -1.5F}), &Plank({})};
+        physics.BeginPreparing();
+        physics.FinishPreparing();
+        make(*objects.back());
+        RunFor(1s);
+        EXPECT_EQ(objects.back()->Position().y < -3, falls) << change;
+        for (GameObject* object : objects) {
+            object->SetActive(false);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AFallIsSmoothBetweenStepsAndEndsFarBelow) {
     physics.lowestY = -30;
     GameObject& plank = Plank({});

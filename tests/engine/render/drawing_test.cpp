@@ -208,8 +208,11 @@ TEST_F(Drawing, OnlyAFrameThatDiffersIsShown) {
     Counter& display = *owned;
     Renderer renderer(std::move(owned));
     const auto framesShown = [&] {
-        renderer.DrawFrame();
-        renderer.DrawFrame();
+        for (int frame = 0; frame < 2; ++frame) {
+            if (renderer.CollectFrame()) {
+                renderer.ShowFrame();
+            }
+        }
         return std::exchange(display.shown, 0);
     };
 
