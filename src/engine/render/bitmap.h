@@ -9,11 +9,11 @@
 
 namespace engine {
 
-/// Not premultiplied; in the byte order that displays take without converting.
+/// Not premultiplied; in the byte order that OpenGL drivers take without converting.
 struct Pixel {
-    std::uint8_t b = 0;
-    std::uint8_t g = 0;
     std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
     std::uint8_t a = 0;
 
     bool operator==(const Pixel&) const = default;

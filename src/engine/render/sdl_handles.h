@@ -25,8 +25,9 @@ using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 
-/// The layout of a `Pixel`.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_BGRA32;
+/// The layout of a `Pixel`. Mesa copies a texture of this order as it is, and converts one of blue, green
+/// and red at a tenth of the speed.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 [[noreturn]] inline void ThrowSdlError(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
