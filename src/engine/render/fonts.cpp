@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -69,20 +70,35 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-/// A stretch of a line that one font sets.
-struct Run {
-    TTF_Font* font = nullptr;
-    bool thai = false;
-    std::string text;
+/// An open font, and the size that it is set to.
+struct Face {
+    Handle<TTF_Font, TTF_CloseFont> font;
+    int points = 0; ///< None yet.
 
-    /// Readies the font for this run.
-    void Select(float fontSize) const {
+    /// Setting a size empties the font's store of glyphs, so it is set only when it changes.
+    void Select(float fontSize) {
         // Sizes are whole points; at an eighth of the usual 72 dots an inch they step by eighths of a pixel.
         constexpr int kSteps = 8;
         constexpr unsigned kDotsPerInch = 72 / kSteps;
-        const int points = std::max(kSteps, static_cast<int>(std::lround(fontSize * kSteps)));
-        TTF_SetFontSizeDPI(font, points, kDotsPerInch, kDotsPerInch);
-        TTF_SetFontScriptName(font, thai ? "Thai" : "Latn");
+        const int wanted = std::max(kSteps, static_cast<int>(std::lround(fontSize * kSteps)));
+        if (std::exchange(points, wanted) != wanted) {
+            TTF_SetFontSizeDPI(font.get(), wanted, kDotsPerInch, kDotsPerInch);
+        }
+    }
+};
+
+/// A stretch of a line that one font sets.
+struct Run {
+    Face* face = nullptr;
+    bool thai = false;
+    std::string text;
+
+    TTF_Font* Font() const { return face->font.get(); }
+
+    /// Readies the font for this run.
+    void Select(float fontSize) const {
+        face->Select(fontSize);
+        TTF_SetFontScriptName(Font(), thai ? "Thai" : "Latn");
     }
 };
 
@@ -103,8 +119,8 @@ SetLine Set(const std::vector<Run>& runs, float fontSize) {
         run.Select(fontSize);
         // The shaded form is one byte of coverage to a pixel. A run without width gives no surface.
         if (SurfaceHandle glyphs{
-                TTF_RenderUTF8_Shaded(run.font, run.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255})}) {
-            const glm::ivec2 corner{line.width, -TTF_FontAscent(run.font)};
+                TTF_RenderUTF8_Shaded(run.Font(), run.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255})}) {
+            const glm::ivec2 corner{line.width, -TTF_FontAscent(run.Font())};
             line.width += glyphs->w;
             line.runs.push_back({std::move(glyphs), corner});
         }
@@ -152,14 +168,17 @@ public:
         TTF_Quit();
     }
 
-    std::vector<Run> Split(std::string_view line) {
+    /// What measures is kept apart from what renders, for each would otherwise change the other's size.
+    enum class Use { Measuring, Rendering };
+
+    std::vector<Run> Split(std::string_view line, Use use) {
         std::vector<Run> runs;
         while (!line.empty()) {
             const std::string_view before = line;
             const char32_t character = TakeCharacter(line);
-            TTF_Font* font = Open(CandidateFor(character));
-            if (runs.empty() || runs.back().font != font) {
-                runs.push_back({font, IsThai(character), {}});
+            Face* face = &Open(CandidateFor(character), use);
+            if (runs.empty() || runs.back().face != face) {
+                runs.push_back({face, IsThai(character), {}});
             }
             runs.back().text += before.substr(0, before.size() - line.size());
         }
@@ -178,24 +197,24 @@ private:
         return 0;
     }
 
-    TTF_Font* Open(int candidate) {
-        auto& font = _open[candidate];
-        if (!font) {
+    Face& Open(int candidate, Use use) {
+        Face& face = _open[{candidate, use}];
+        if (!face.font) {
             FcChar8* file = nullptr;
             int index = 0;
             FcPatternGetString(_candidates->fonts[candidate], FC_FILE, 0, &file);
             FcPatternGetInteger(_candidates->fonts[candidate], FC_INDEX, 0, &index);
-            font.reset(Checked(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), 1, index),
-                               "Cannot open a font"));
+            face.font.reset(Checked(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), 1, index),
+                                    "Cannot open a font"));
             // Fractional advances keep a text's width proportional to its size.
-            TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+            TTF_SetFontHinting(face.font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
         }
-        return font.get();
+        return face;
     }
 
     Handle<FcConfig, FcConfigDestroy> _config;
     Handle<FcFontSet, FcFontSetDestroy> _candidates;
-    std::map<int, Handle<TTF_Font, TTF_CloseFont>> _open;
+    std::map<std::pair<int, Use>, Face> _open;
 };
 
 Fonts::Fonts() = default;
@@ -206,10 +225,10 @@ glm::vec2 Fonts::Measure(std::string_view text, float fontSize) {
     int longest = 0;
     for (const std::string_view line : lines) {
         int lineWidth = 0;
-        for (const Run& run : OpenFaces().Split(line)) {
+        for (const Run& run : OpenFaces().Split(line, Faces::Use::Measuring)) {
             int width = 0;
             run.Select(kMeasuringSize);
-            TTF_SizeUTF8(run.font, run.text.c_str(), &width, nullptr);
+            TTF_SizeUTF8(run.Font(), run.text.c_str(), &width, nullptr);
             lineWidth += width;
         }
         longest = std::max(longest, lineWidth);
@@ -241,7 +260,7 @@ Bitmap Fonts::Render(std::string_view text, float fontSize, TextAlignment alignm
     std::vector<SetLine> lines;
     int width = 1;
     for (const std::string_view line : Lines(text)) {
-        lines.push_back(Set(OpenFaces().Split(line), fontSize));
+        lines.push_back(Set(OpenFaces().Split(line, Faces::Use::Rendering), fontSize));
         width = std::max(width, lines.back().width);
     }
 
