@@ -64,11 +64,11 @@ private:
 
     std::vector<std::unique_ptr<Body>> _bodies; ///< In the order of enabling.
     std::unique_ptr<Solver> _solver;
-    WorkerThreads _workers{4};
     /// Kept for their memory.
     std::vector<Body*> _arriving;
     std::vector<Body*> _unprepared;
     ShapeMaker _makeShapes{_unprepared};
+    WorkerThreads _workers{4}; ///< Last, so that its threads stop before what they work on goes.
 };
 
 } // namespace engine
