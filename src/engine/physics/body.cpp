@@ -154,9 +154,7 @@ bool Body::LacksShape() const {
     }
     const GameObject& object = _collider->Owner();
     const glm::vec2 scale = object.Scale();
-    const auto* rigidbody = object.FindComponent<Rigidbody>();
-    const bool isDynamic = rigidbody != nullptr && rigidbody->Type() == BodyType::Dynamic;
-    return TakesPart(isDynamic, object.Layer()) && IsInRange(scale) &&
+    return TakesPart(MakesDynamic(object.FindComponent<Rigidbody>()), object.Layer()) && IsInRange(scale) &&
            !(_prepared && _prepared->scale == scale);
 }
 

@@ -78,7 +78,11 @@ private:
         bool operator==(const Pose&) const = default;
     };
 
-    bool WantsDynamic() const { return _rigidbody != nullptr && _rigidbody->Type() == BodyType::Dynamic; }
+    /// Whether an object with this rigidbody, or with none, is moved by the solver.
+    static bool MakesDynamic(const Rigidbody* rigidbody) {
+        return rigidbody != nullptr && rigidbody->Type() == BodyType::Dynamic;
+    }
+    bool WantsDynamic() const { return MakesDynamic(_rigidbody); }
     /// Whether it enters the solver: a static body only when something can meet it on its layer.
     bool TakesPart(bool isDynamic, int layer) const { return isDynamic || _layers.MeetsAny(layer); }
     void TakeOverPlacement();
