@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.h"
 #include "puzzle_test.h"
+#include "support/ui_driver.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ TEST_F(KeysAndBombsTest, PiecesWithoutATemplateAreLeftOutAndTheRestPlaysOn) {
     const auto bombs = PoolManager::Instance()->GetActiveListOf(PoolInstanceType::BombComponent);
     ASSERT_EQ(bombs.size(), 1);
     EXPECT_EQ(bombs[0]->Owner().Parent(), &Bar(0).Owner());
+    // The first start offers the daily gift in front of the board.
+    support::ClickWhenReady(*this, "Daily/Claim");
     FreeTheBar();
     EXPECT_TRUE(AwaitState(GameState::Complete));
 }

@@ -96,7 +96,7 @@ TEST_F(LevelFlowTest, TheCountdownLosesTheLevelOnTimeAndOnlyTimedLevelsShowIt) {
 TEST_F(LevelFlowTest, ExtraTimeIsOneMinuteAndWinsAtOnceIfTheLastBarFellMeanwhile) {
     LoadLevel(Timed(1));
     ASSERT_TRUE(AwaitState(GameState::Lose));
-    Puzzle().ExtendTime();
+    support::ClickWhenReady(*this, "Lose/ExtendTime");
     Puzzle().ExtendTime();
     RunFor(59.5s);
     EXPECT_EQ(ShownText("Countdown"), "00:01");

@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
+#include "core/visibility.h"
 #include "data/db_controller.h"
 #include "ui/daily/daily_reward.h"
+#include "ui/ui_controller.h"
 
 namespace support {
 
 void PuzzleDriver::LoadLevel(int level) {
     EnterGameScene();
+    LeaveEndPanels();
     DBController::Instance()->SetCurrentLevel(level);
     Puzzle().LoadLevel(level);
 }
@@ -34,6 +37,12 @@ bool PuzzleDriver::MoveScrew(int from, int to) {
 
 bool PuzzleDriver::AwaitState(GameState state, engine::Seconds limit) {
     return RunUntil([state] { return State() == state; }, limit);
+}
+
+void PuzzleDriver::LeaveEndPanels() {
+    const UIController& screens = *Puzzle().uiController;
+    Extension::Hide(*screens.winHolder);
+    Extension::Hide(*screens.loseHolder);
 }
 
 void PuzzleDriver::EnterGameScene() {

@@ -33,6 +33,9 @@ public:
 
 private:
     void EnterGameScene();
+    /// A player goes on to another level only past the panel that ended the last one, which would stand in
+    /// front of the board.
+    static void LeaveEndPanels();
 };
 
 } // namespace support

@@ -1,6 +1,11 @@
+#include <functional>
 #include <limits>
+#include <numeric>
 
+#include "app/screens/screens.h"
+#include "app/screens/widgets.h"
 #include "engine/scene/time.h"
+#include "gameplay/pieces/screw.h"
 #include "support/publisher_server.h"
 #include "support/screens_test.h"
 #include "ui/sound/service_controller.h"
@@ -212,4 +217,110 @@ TEST_F(UIControllerTest, TheRatePopupComesBeforeTheWinPanelUntilThePlayerHasRate
     EXPECT_FALSE(IsShown("Rate"));
 }
 
+TEST_F(UIControllerTest, ATapOnAPopupIsThePopupsAloneAndEveryOtherReachesTheBoard) {
+    // A bar, which a level needs, above a screw within reach of every point of the middle of the view.
+    std::vector<glm::vec2> holes{{-2, 9}, {2, 9}};
+    for (float x = -4.8F; x <= 4.85F; x += 0.8F) {
+        for (float y = -6.4F; y <= 6.45F; y += 0.8F) {
+            holes.emplace_back(x, y);
+        }
+    }
+    std::vector<int> everyHole(holes.size());
+    std::iota(everyHole.begin(), everyHole.end(), 0);
+    const auto screws = support::LevelSketch(holes, everyHole).Bar(0, 1);
+    const auto oneBar = support::LevelSketch({{-2, 0}, {2, 0}, {-2, 4}, {2, 4}}, {0, 1}).Bar(0, 1);
+    const auto screwsLeft = [] {
+        int count = 0;
+        for (int hole = 0; hole < std::ssize(Puzzle().LevelData().board.holes); ++hole) {
+            count += Puzzle().ScrewInHole(hole) != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    const auto onScrews = [&] { LoadLevel(screws); };
+    const auto onOneBar = [&] { LoadLevel(oneBar, 10); };
+    const auto armAndTap = [this](const std::string& booster, glm::vec2 point) {
+        Progress().SetScrewDriverBoostCount(1);
+        Progress().SetBombBoostCount(1);
+        Click("Boosters/" + booster);
+        Tap(point);
+    };
+    engine::Ref<engine::GameObject> nextStart;
+    const auto claimTheDailyGift = [&] {
+        clock.SetLocalNow(clock.LocalNow() + std::chrono::days(1));
+        engine::World::Instance().Build([&] {
+            nextStart = app::CreateCanvas("Next start", app::theme::kPopupOrder);
+            app::BuildDailyPanel(*nextStart);
+        });
+        Click("Daily/Claim");
+    };
+
+    enum class Effect { None, Lifted, Removed };
+    const struct {
+        const char* what;
+        std::function<void()> load;
+        std::function<void()> play;
+        Effect effect;
+    } cases[] = {
+        {"the settings' music row", onScrews,
+         [&] {
+             Click("OpenSettings");
+             Click("Settings/Music");
+         }},
+        {"the notice", onScrews,
+         [&] {
+             Screens().OpenNotice("Locked");
+             Click("Notice/OK");
+         }},
+        {"the booster shop", onScrews,
+         [&] {
+             Screens().GetBoosterPopup(BoosterType::Bomb, 3000);
+             Click("Shop/Buy");
+         }},
+        {"the daily reward's claim", onScrews, claimTheDailyGift},
+        {"the rate popup", onScrews,
+         [&] {
+             Screens().OpenRate({});
+             Click("Rate/Later");
+         }},
+        {"the open board", onOneBar,
+         [&] {
+             Tap({-2, 0});
+         },
+         Effect::Lifted},
+        {"an armed screwdriver", onOneBar,
+         [&] {
+             armAndTap("ScrewDriver", {-2, 0});
+         },
+         Effect::Removed},
+        {"an armed bomb", onOneBar,
+         [&] {
+             armAndTap("Bomb", {0, 0});
+         },
+         Effect::Removed},
+        {"the hand of the first level", [&] { LoadLevel(1); },
+         [&] {
+             ASSERT_TRUE(RunUntil([] { return IsShown("hand"); }));
+             RunFor(1s);
+             Tap(Puzzle().HolePoint(1));
+         },
+         Effect::Lifted},
+        // It stays open, and so comes last.
+        {"the developer panel", onScrews,
+         [&] {
+             for (int tap = 0; tap < 5; ++tap) {
+                 support::Click(*this, "CheatButton");
+             }
+             Click("CodeField");
+         }},
+    };
+    for (const auto& [what, load, play, effect] : cases) {
+        SCOPED_TRACE(what);
+        load();
+        const int before = screwsLeft();
+        play();
+        EXPECT_EQ(Puzzle().HeldScrew() != nullptr, effect == Effect::Lifted);
+        EXPECT_EQ(screwsLeft() < before, effect == Effect::Removed);
+        Settle();
+    }
+}
 } // namespace

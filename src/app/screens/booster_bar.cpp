@@ -47,7 +47,10 @@ void AddArmedOverlay(GameObject& canvas, GameObject& bar) {
     GameObject& cover = canvas.AddChild("ArmedBooster");
     cover.SetActive(false);
     overlay.uiCover = cover;
-    AddDimmer(cover, "Shade").AddComponent<engine::Canvas>(kBehindBoardOrder);
+    GameObject& shade = AddDimmer(cover, "Shade");
+    shade.AddComponent<engine::Canvas>(kBehindBoardOrder);
+    // It dims what lies behind the board, and lets the tap that the booster waits for through to the board.
+    shade.GetComponent<engine::Image>().blocksPointer = false;
 
     GameObject& card = AddImage(cover, "ui/panel", kBarPosition, {380, 108}).Owner();
     overlay.boosterImage = AddImage(card, BoosterSprite(BoosterType::Bomb), {-126, 4}, {76, 76});

@@ -1,6 +1,7 @@
 #include "engine/platform/input.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -12,7 +13,14 @@ bool IsLifted(const Touch& touch) {
 } // namespace
 
 std::span<const Touch> Input::Touches() const {
-    return _capturedAtFrameStart || _capture.IsHeld() ? std::span<const Touch>() : AllTouches();
+    return _capturedAtFrameStart || _capture.IsHeld() ? std::span<const Touch>() : _unclaimed;
+}
+
+void Input::Claim(int fingerId) {
+    if (std::ranges::find(_claimed, fingerId) == _claimed.end()) {
+        _claimed.push_back(fingerId);
+    }
+    std::erase_if(_unclaimed, [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
 }
 
 void Input::BeginFrame() {
@@ -21,6 +29,10 @@ void Input::BeginFrame() {
     _reportedText.clear();
 
     std::erase_if(_touches, IsLifted);
+    const auto isLifted = [this](int fingerId) {
+        return std::ranges::find(_touches, fingerId, &Touch::fingerId) == _touches.end();
+    };
+    std::erase_if(_claimed, isLifted);
     for (Touch& touch : _touches) {
         touch.phase = TouchPhase::Stationary;
     }
@@ -29,6 +41,11 @@ void Input::BeginFrame() {
         ++report;
     }
     _reported.erase(_reported.begin(), report);
+
+    _unclaimed.clear();
+    std::ranges::copy_if(_touches, std::back_inserter(_unclaimed), [this](const Touch& touch) {
+        return std::ranges::find(_claimed, touch.fingerId) == _claimed.end();
+    });
 }
 
 bool Input::Apply(const Touch& report) {

@@ -26,8 +26,9 @@ public:
     /// Stands in `TypedText` for the backspace key.
     static constexpr char kBackspace = '\b';
 
-    /// One entry for each finger that is down or was just lifted; none while the input is captured.
-    /// A finger changes phase once a frame, so even the shortest tap is seen to begin and then to end.
+    /// One entry for each finger that is down or was just lifted, but for those that the user interface has
+    /// claimed; none while the input is captured. A finger changes phase once a frame, so even the shortest
+    /// tap is seen to begin and then to end.
     std::span<const Touch> Touches() const;
 
     /// As `Touches`, captured or not: what the user interface sees.
@@ -39,6 +40,10 @@ public:
     /// Hides the touches from the game, for something that stands in front of it, up to and including the
     /// frame in which the hold is released.
     [[nodiscard]] Hold Capture() { return _capture.Acquire(); }
+
+    /// Hides a finger from `Touches` from now until it is lifted, for the user interface that it went down
+    /// on.
+    void Claim(int fingerId);
 
     /// For the window, or whatever stands in for it: reports what will show from the next frame on.
     void Report(Touch touch) { _reported.push_back(touch); }
@@ -53,6 +58,8 @@ private:
 
     std::vector<Touch> _reported;
     std::vector<Touch> _touches;
+    std::vector<Touch> _unclaimed; ///< `_touches` without the claimed fingers.
+    std::vector<int> _claimed;
     std::string _reportedText;
     std::string _typed;
     Latch _capture;

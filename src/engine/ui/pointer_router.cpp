@@ -47,13 +47,16 @@ void PointerRouter::Route() {
     if (_focused && !_focused->IsRunning()) {
         Focus(nullptr);
     }
-    const Input& input = Input::Instance();
+    Input& input = Input::Instance();
     for (const Touch& touch : input.AllTouches()) {
         const Ref<Camera> camera = Camera::Main();
         if (!camera) {
             break;
         }
         const glm::vec2 point = camera->ScreenToWorld(touch.position);
+        if (touch.phase == TouchPhase::Began && ObjectAt(point) != nullptr) {
+            input.Claim(touch.fingerId);
+        }
         if (!_held && touch.phase == TouchPhase::Began) {
             Press(touch.fingerId, point);
         }
@@ -67,10 +70,15 @@ void PointerRouter::Route() {
 }
 
 Control* PointerRouter::ControlAt(glm::vec2 worldPoint) const {
+    const GameObject* hit = ObjectAt(worldPoint);
+    auto* control = hit != nullptr ? hit->FindComponent<Control>() : nullptr;
+    return control != nullptr && control->IsRunning() && control->interactable ? control : nullptr;
+}
+
+const GameObject* PointerRouter::ObjectAt(glm::vec2 worldPoint) const {
     for (const Canvas* canvas : _canvases) {
         if (const GameObject* hit = FrontmostAt(canvas->Owner(), worldPoint)) {
-            auto* control = hit->FindComponent<Control>();
-            return control != nullptr && control->IsRunning() && control->interactable ? control : nullptr;
+            return hit;
         }
         if (canvas->capturesInput) {
             break;

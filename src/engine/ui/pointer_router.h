@@ -11,7 +11,9 @@ namespace engine {
 class Canvas;
 
 /// Hands touches and typed text to the controls of the running canvases, one finger at a time, so that two
-/// buttons are never pressed together. The game sees the same touches unless a canvas captures the input.
+/// buttons are never pressed together. A finger that goes down on the interface, on a control or on a graphic
+/// that blocks the pointer, is the interface's alone: the game sees only the others, and none while a canvas
+/// captures the input.
 class PointerRouter : public Facility<PointerRouter> {
 public:
     /// For the engine, in the input phase of each frame.
@@ -22,6 +24,9 @@ public:
 
 private:
     friend class Canvas;
+
+    /// What of the interface a finger at this point would go down on; null when it reaches the game.
+    const GameObject* ObjectAt(glm::vec2 worldPoint) const;
 
     void Add(const Canvas& canvas);
     void Remove(const Canvas& canvas);

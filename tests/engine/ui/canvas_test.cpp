@@ -70,7 +70,7 @@ TEST_F(CanvasTest, AClickIsOneFingerGoingDownAndUpOnTheButton) {
     EXPECT_THAT(clicks, ElementsAre("A"));
 }
 
-TEST_F(CanvasTest, ADimmerBlocksTheButtonsBehindItInAnyWindowButNotTheGame) {
+TEST_F(CanvasTest, ADimmerBlocksTheButtonsAndTheGameBehindItInAnyWindow) {
     Screen::Instance().SetSize({1920, 960});
     AddButton(root, "Behind", {900, 0});
     auto& dimmer = Add<Image>(root, "Dimmer");
@@ -79,7 +79,7 @@ TEST_F(CanvasTest, ADimmerBlocksTheButtonsBehindItInAnyWindowButNotTheGame) {
     Add<Image>(AddButton(root, "Before").Owner(), "Icon");
 
     Click(*this, "Behind");
-    EXPECT_EQ(Input::Instance().Touches().size(), 1U);
+    EXPECT_THAT(Input::Instance().Touches(), IsEmpty());
     Click(*this, "Before");
     dimmer.Owner().SetActive(false);
     Report(TouchPhase::Began, {900, 0});
@@ -90,6 +90,48 @@ TEST_F(CanvasTest, ADimmerBlocksTheButtonsBehindItInAnyWindowButNotTheGame) {
     dimmer.Owner().SetLocalScale({0, 0});
     Click(*this, "Behind");
     EXPECT_THAT(clicks, ElementsAre("Before", "Behind"));
+}
+
+TEST_F(CanvasTest, AFingerThatGoesDownOnTheInterfaceIsHiddenFromTheGameUntilItIsLifted) {
+    AddButton(root, "Button", {0, 200});
+    Add<Image>(root, "Picture", {0, 100});
+    Add<Image>(root, "Sheet", {0, -100}).blocksPointer = true;
+    GameObject& passing = Add<CanvasGroup>(root, "Passing", {0, -200}).Owner();
+    passing.GetComponent<CanvasGroup>().blocksPointer = false;
+    AddButton(passing, "InPassingGroup", {0, -200});
+    const auto seenFingers = [] {
+        std::vector<int> fingers;
+        for (const Touch& touch : Input::Instance().Touches()) {
+            fingers.push_back(touch.fingerId);
+        }
+        return fingers;
+    };
+
+    const struct {
+        const char* what;
+        glm::vec2 point;
+        bool reachesTheGame;
+    } cases[] = {
+        {"a button", {0, 200}, false},    {"a sheet that blocks the pointer", {0, -100}, false},
+        {"a picture", {0, 100}, true},    {"a group that lets the pointer through", {0, -200}, true},
+        {"no interface", {200, 0}, true},
+    };
+    for (const auto& [what, point, reachesTheGame] : cases) {
+        SCOPED_TRACE(what);
+        Report(TouchPhase::Began, point);
+        Report(TouchPhase::Began, {200, 0}, 1);
+        const std::vector<int> beside{1};
+        const std::vector<int> both{0, 1};
+        EXPECT_EQ(seenFingers(), reachesTheGame ? both : beside);
+        Report(TouchPhase::Moved, {200, 0});
+        EXPECT_EQ(seenFingers(), reachesTheGame ? both : beside);
+        Report(TouchPhase::Ended, {200, 0});
+        EXPECT_EQ(seenFingers(), reachesTheGame ? both : beside);
+        Report(TouchPhase::Ended, {200, 0}, 1);
+        RunFrames();
+        EXPECT_THAT(seenFingers(), IsEmpty());
+    }
+    EXPECT_THAT(clicks, IsEmpty());
 }
 
 TEST_F(CanvasTest, ACapturingCanvasTakesAllInputWhileItIsShown) {
