@@ -174,6 +174,8 @@ void GameController::RemoveScrewsOfBar(const engine::GameObject& barObject) {
     for (Screw* screw : blownOut) {
         RemoveScrew(*screw);
     }
+    // Blown free, it would often land on another bar's screws and stay.
+    bar->FallClear();
 }
 
 bool GameController::IsScrewMatchHolePos(const Screw& screw, glm::vec2 holePos) {

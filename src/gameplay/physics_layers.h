@@ -9,6 +9,9 @@ namespace PhysicsLayers {
 
 inline constexpr int kDetector = 3;
 
+/// A bar that a bomb has blown free meets only the detector, so that nothing catches it on its way down.
+inline constexpr int kFalling = 5;
+
 /// The name of the layer of screws and keys.
 inline constexpr std::string_view kScrewName = "Screw";
 

@@ -110,15 +110,14 @@ TEST_F(BarTest, AFallingBarLandsOnScrewsAndOnItsOwnLayerOnly) {
         bool isCaught;
         int rings;
     } cases[] = {
-        {"screws", LevelSketch(holes, {0, 1, 6, 7}).Bar(0, 1), true, 0},
-        {"its layer", LevelSketch(holes, {0, 1, 4, 5}).Bar(0, 1, 2).Bar(4, 5, 2), true, 1},
-        {"another layer", LevelSketch(holes, {0, 1, 4, 5}).Bar(0, 1, 2).Bar(4, 5, 1), false, 0},
+        {"screws", LevelSketch(holes, {6, 7}).Bar(0, 1), true, 0},
+        {"its layer", LevelSketch(holes, {4, 5}).Bar(0, 1, 2).Bar(4, 5, 2), true, 1},
+        {"another layer", LevelSketch(holes, {4, 5}).Bar(0, 1, 2).Bar(4, 5, 1), false, 0},
     };
     for (const auto& [what, level, isCaught, rings] : cases) {
-        LoadLevel(level);
         audio.played.clear();
+        LoadLevel(level);
         const PlayBar& bar = Bar(0);
-        Puzzle().RemoveScrewsOfBar(bar.Owner());
         RunFor(6s);
         EXPECT_EQ(bar.Owner().Position().y > -5.1F, isCaught) << what;
         EXPECT_EQ(Puzzle().BarList().size(), level.bars.size() - !isCaught) << what;

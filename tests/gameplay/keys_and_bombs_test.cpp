@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "data/db_controller.h"
 #include "engine/scene/scene_manager.h"
 #include "puzzle_test.h"
 #include "support/ui_driver.h"
@@ -70,6 +73,48 @@ TEST_F(KeysAndBombsTest, ABombBlowsTheScrewsOutOfTheBarItStrikesEvenOneThatIsHel
     EXPECT_THAT(Puzzle().BarList(), testing::ElementsAre(&carrier));
     EXPECT_EQ(InPlay(PoolInstanceType::ExplosionFx), 0);
     EXPECT_EQ(TimesPlayed("boom"), 1);
+}
+
+TEST_F(KeysAndBombsTest, ABarBlownFreeFallsPastEveryScrewToTheDetector) {
+    // The bar of the riding bomb's strike would land on the two spare screws of holes 7 and 8.
+    LevelSketch struck = BombLevel();
+    struck.board.holes.insert(struck.board.holes.end(), {{-3, -1.5F}, {2, -1.5F}});
+    struck.screwPosIndex.insert(struck.screwPosIndex.end(), {7, 8});
+    // The bar on holes 2 and 3, on a layer of its own, lies just above the screws of the bar below it.
+    const auto across = [](std::vector<int> screws) {
+        return LevelSketch({{-3, 0}, {3, 0}, {-2, 1.1F}, {2, 1.1F}}, std::move(screws))
+            .Bar(0, 1)
+            .Bar(2, 3, 2);
+    };
+    const auto bomb = [this](glm::vec2 tap) {
+        return [this, tap] {
+            support::ClickWhenReady(*this, "Boosters/Bomb");
+            Tap(tap);
+        };
+    };
+    const struct {
+        const char* what;
+        LevelSketch level;
+        std::function<void()> strike;
+        int freed;
+    } cases[] = {
+        {"struck by a riding bomb", struck, [this] { ASSERT_TRUE(MoveScrew(1, 3)); }, 0},
+        {"bombed on its own screws", across({0, 1, 2, 3}), bomb({0, 1.4F}), 1},
+        {"bombed where it rests on other screws", across({0, 1}), bomb({0, 1.4F}), 1},
+    };
+    LoadLevel(kPlainLevel);
+    for (const auto& [what, level, strike, freed] : cases) {
+        SCOPED_TRACE(what);
+        DBController::Instance()->SetBombBoostCount(1);
+        LoadLevel(level, 10);
+        RunFor(1s);
+        const PlayBar& other = Bar(1 - freed);
+        strike();
+        EXPECT_TRUE(RunUntil([&] { return Puzzle().BarList().size() == 1; }, 3s));
+        EXPECT_THAT(Puzzle().BarList(), testing::ElementsAre(&other));
+        EXPECT_EQ(TimesPlayed("boom"), 1);
+        audio.played.clear();
+    }
 }
 
 TEST_F(KeysAndBombsTest, PiecesWithoutATemplateAreLeftOutAndTheRestPlaysOn) {

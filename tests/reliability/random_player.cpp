@@ -15,6 +15,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/coin_reward_amount.h"
+#include "gameplay/physics_layers.h"
 #include "gameplay/pieces/play_bar.h"
 #include "support/ui_driver.h"
 #include "ui/ui_controller.h"
@@ -312,6 +313,10 @@ std::vector<RandomPlayer::Pin> RandomPlayer::FindPins() {
             continue;
         }
         for (const auto& bar : Puzzle().BarList()) {
+            // A bar that a bomb blew free passes the screws on its way down.
+            if (bar->Owner().Layer() == PhysicsLayers::kFalling) {
+                continue;
+            }
             for (const glm::vec2 barHole : bar->Holes()) {
                 if (const Pin pin{bar.Get(), barHole, hole}; pin.Gap() < PlayBar::HoleRadius / 4) {
                     pins.push_back(pin);

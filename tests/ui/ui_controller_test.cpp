@@ -237,10 +237,12 @@ TEST_F(UIControllerTest, ATapOnAPopupIsThePopupsAloneAndEveryOtherReachesTheBoar
         return count;
     };
     const auto onScrews = [&] { LoadLevel(screws); };
-    const auto onOneBar = [&] { LoadLevel(oneBar, 10); };
-    const auto armAndTap = [this](const std::string& booster, glm::vec2 point) {
+    const auto onOneBar = [&] {
         Progress().SetScrewDriverBoostCount(1);
         Progress().SetBombBoostCount(1);
+        LoadLevel(oneBar, 10);
+    };
+    const auto armAndTap = [this](const std::string& booster, glm::vec2 point) {
         Click("Boosters/" + booster);
         Tap(point);
     };

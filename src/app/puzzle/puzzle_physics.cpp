@@ -35,6 +35,7 @@ void SetUpPuzzlePhysics() {
             physics.layers.SetMeeting(bars, other, true);
         }
     }
+    physics.layers.SetMeeting(PhysicsLayers::kFalling, PhysicsLayers::kDetector, true);
 }
 
 BarDetector& BuildBarDetector() {

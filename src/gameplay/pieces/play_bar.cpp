@@ -53,6 +53,10 @@ void PlayBar::SetFlip(bool flip) const {
     Owner().SetLocalScale({flip ? -1 : 1, Owner().LocalScale().y});
 }
 
+void PlayBar::FallClear() const {
+    Owner().SetLayer(PhysicsLayers::kFalling);
+}
+
 void PlayBar::ResetToOriginal() {
     StandStill();
     OnCollision.Clear();

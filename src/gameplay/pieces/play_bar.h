@@ -38,6 +38,9 @@ public:
 
     /// @}
 
+    /// Lets the bar fall through everything but the detector, until `SetLayer` is called again.
+    void FallClear() const;
+
     virtual void ChangeRenderLayer(int /*layer*/) {}
     virtual void SetRenderOrder(int order) = 0;
     void ResetToOriginal() override;
