@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include "publisher/dwh/dwh_log.h"
 #include "publisher/sdk_test.h"
@@ -87,6 +89,40 @@ TEST_F(StartUpTest, PauseFocusAndQuitMakeOneStopAndOneContinue) {
 
     EXPECT_THAT(trace, ElementsAre("stop", "post-stop", "pre-continue", "continue", "stop", "post-stop"));
     EXPECT_FALSE(TaviskMain::ApplicationRunning());
+}
+
+TEST_F(StartUpTest, EachAppEventRecordsTheThreadThatRunsTheFrames) {
+    app->StartUp();
+    engine::Hold pause;
+    const std::vector<std::function<void()>> events{
+        [&] {
+            pause = engine::Application::Instance().HoldPaused();
+            app->RunFrames();
+        },
+        [&] {
+            pause.reset();
+            app->RunFrames();
+        },
+        [&] { app->SetFocused(false); },
+        [&] { app->SetFocused(true); },
+        [&] { app->core.Quit(); },
+    };
+    // Every other event comes from another thread, so that each one changes what was recorded before it.
+    bool elsewhere = true;
+    for (const auto& event : events) {
+        std::thread::id raisedOn;
+        const auto raise = [&] {
+            event();
+            raisedOn = std::this_thread::get_id();
+        };
+        if (elsewhere) {
+            std::thread(raise).join();
+        } else {
+            raise();
+        }
+        EXPECT_EQ(TaviskMain::MainThreadId(), raisedOn);
+        elsewhere = !elsewhere;
+    }
 }
 
 TEST_F(StartUpTest, WithoutAddressesItStartsNoThreadSaysNothingAndKeepsNothing) {

@@ -110,14 +110,18 @@ TEST_F(DailyRewardTest, RetentionCountsCalendarDays) {
         int retention;
         int daysPlayed;
     };
-    // The first start was at noon on 5 March.
+    // The first start was at noon on 5 March. A clock ten days ahead, then a week behind, is put right each
+    // time on the next day.
     for (const Start& start : std::vector<Start>{{local_days(2024y / 3 / 5) + 23h, 0, 1},
-                                                 {local_days(2024y / 3 / 6) + 1h, 1, 2},
-                                                 {local_days(2024y / 3 / 31), 26, 3},
-                                                 {local_days(2024y / 4 / 1), 27, 4},
-                                                 {local_days(2024y / 5 / 1), 57, 5},
-                                                 {local_days(2024y / 4 / 2), 57, 5},
-                                                 {local_days(2024y / 5 / 1) + 3723s, 57, 5}}) {
+                                                 {local_days(2024y / 3 / 15), 10, 2},
+                                                 {local_days(2024y / 3 / 6) + 1h, 1, 3},
+                                                 {local_days(2024y / 3 / 7), 2, 4},
+                                                 {local_days(2024y / 2 / 29), -5, 5},
+                                                 {local_days(2024y / 3 / 8), 3, 6},
+                                                 {local_days(2024y / 3 / 31), 26, 7},
+                                                 {local_days(2024y / 4 / 1), 27, 8},
+                                                 {local_days(2024y / 5 / 1), 57, 9},
+                                                 {local_days(2024y / 5 / 1) + 3723s, 57, 9}}) {
         clock.SetLocalNow(start.time);
         GameController::CheckRetention();
         EXPECT_EQ(store.GetInt("retent_type"), start.retention);
@@ -126,8 +130,9 @@ TEST_F(DailyRewardTest, RetentionCountsCalendarDays) {
     EXPECT_EQ(store.GetString("last_login"),
               R"({"year":2024,"month":5,"date":1,"hour":1,"minute":2,"second":3})");
     RunFrames(2);
-    EXPECT_THAT(fakes.analytics.properties.Lines(),
-                testing::IsSupersetOf({"retent_type=00", "retent_type=57", "days_played=05"}));
+    EXPECT_THAT(
+        fakes.analytics.properties.Lines(),
+        testing::IsSupersetOf({"retent_type=00", "retent_type=10", "retent_type=02", "days_played=09"}));
 
     store.SetString("last_login", "yesterday");
     GameController::CheckRetention();

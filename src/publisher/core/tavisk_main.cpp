@@ -62,8 +62,14 @@ Steps RunParticipants() {
     }
 }
 
-Steps StartUp() {
+/// At the start-up and at every app event, so that a main-thread action follows the thread that runs the
+/// frames.
+void RecordMainThread() {
     State().mainThreadId = std::this_thread::get_id();
+}
+
+Steps StartUp() {
+    RecordMainThread();
     State().initState = ExecState::Processing;
     co_yield CreateEssentials();
     co_yield RunParticipants();
@@ -154,14 +160,17 @@ void TaviskMain::Update() {
 }
 
 void TaviskMain::OnApplicationPause(bool paused) {
+    RecordMainThread();
     SetStopped(paused);
 }
 
 void TaviskMain::OnApplicationFocus(bool focused) {
+    RecordMainThread();
     SetStopped(!focused);
 }
 
 void TaviskMain::OnApplicationQuit() {
+    RecordMainThread();
     State().applicationRunning = false;
     SetStopped(true);
 }

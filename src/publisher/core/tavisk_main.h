@@ -43,7 +43,8 @@ public:
 
     static ExecState InitState();
     static bool InitComplete() { return InitState() == ExecState::Succeed; }
-    /// None before the start-up has begun.
+    /// The thread that began the start-up or raised the latest pause, change of focus or quit; none before
+    /// either.
     static std::optional<std::thread::id> MainThreadId();
     /// True from the host's creation until the quit.
     static bool ApplicationRunning();

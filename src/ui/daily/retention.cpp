@@ -1,4 +1,3 @@
-#include <optional>
 #include <string_view>
 
 #include "analytics/base_tracking.h"
@@ -29,20 +28,18 @@ void GameController::CheckRetention() {
     auto& store = engine::ObscuredPreferences::Instance();
     const engine::LocalTime now = engine::Clock::Instance().LocalNow();
     const auto lastLogin = SimpleDate::Load(kLastLoginKey);
-    const std::optional<engine::LocalTime> last =
-        lastLogin ? std::optional(lastLogin->ToDateTime()) : std::nullopt;
-    const int daysAway = last ? engine::CalendarDaysBetween(*last, now) : 0;
+    // Negative when the clock has gone back. The counter so stays the calendar days from the first start to
+    // this start's clock, and a clock that was wrong and is put right neither counts a day twice nor holds
+    // the counters.
+    const int daysAway = lastLogin ? engine::CalendarDaysBetween(lastLogin->ToDateTime(), now) : 0;
 
     const int retention = store.GetInt(kRetentionKey, kNeverStarted);
     if (retention == kNeverStarted) {
         SetCounter(kRetentionKey, 0);
         SetCounter(kDaysPlayedKey, 1);
-    } else if (daysAway > 0) {
+    } else if (daysAway != 0) {
         SetCounter(kDaysPlayedKey, engine::SaturatedSum(store.GetInt(kDaysPlayedKey), 1));
         SetCounter(kRetentionKey, engine::SaturatedSum(retention, daysAway));
     }
-    // A clock set back keeps the later start, so that the days are not counted again once it is put right.
-    if (!last || *last <= now) {
-        store.SetString(kLastLoginKey, SimpleDate::From(now).ToString());
-    }
+    store.SetString(kLastLoginKey, SimpleDate::From(now).ToString());
 }
