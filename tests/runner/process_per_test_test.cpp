@@ -15,20 +15,20 @@ struct SampleRun {
     std::string output;
 };
 
-/// Runs the sample program as a developer would, with a limit that ends its hanging test soon.
 SampleRun RunSample(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {SAMPLE_TESTS, "--test_timeout=1"});
+    arguments.insert(arguments.begin(), SAMPLE_TESTS);
     support::ChildProcess program(std::move(arguments));
     const int status = program.Wait();
     return {status, program.Output()};
 }
 
 TEST(TestProgram, RunWholeGivesEachTestAProcessOfItsOwnAndNamesEveryFailure) {
-    const auto [status, output] = RunSample({});
+    // The limit ends the hanging test soon, and leaves the others, which take milliseconds, plenty of time.
+    const auto [status, output] = RunSample({"--test_timeout=3"});
 
     EXPECT_EQ(status, 1);
     for (const std::string shown :
-         {"[==========] Each test runs in a process of its own, for up to 1 s.\n",
+         {"[==========] Each test runs in a process of its own, for up to 3 s.\n",
           "[       OK ] Sample.Passes (", "[       OK ] Each/SampleOfEach.Passes/0 (",
           "[       OK ] Each/SampleOfEach.Passes/1 (", "the failure of a failing test",
           "the start of a hanging test"}) {
@@ -42,7 +42,7 @@ TEST(TestProgram, RunWholeGivesEachTestAProcessOfItsOwnAndNamesEveryFailure) {
                                   "[  FAILED  ] 3 tests, listed below:\n"
                                   "[  FAILED  ] Sample.Fails\n"
                                   "[  FAILED  ] Sample.Crashes (Aborted)\n"
-                                  "[  FAILED  ] Sample.Hangs (timed out after 1 s)\n"
+                                  "[  FAILED  ] Sample.Hangs (timed out after 3 s)\n"
                                   "\n 3 FAILED TESTS\n"));
 }
 
@@ -70,9 +70,9 @@ TEST(TestProgram, FollowsTheOptionsThatChooseRepeatAndReportTheTests) {
          1,
          {"the failure of a disabled test", "[  FAILED  ] Sample.DISABLED_FailsWhenAskedFor"},
          "the failure of a failing test"},
-        {{"--gtest_brief=1"},
+        {{"--gtest_brief=1", "--gtest_filter=-Sample.Hangs"},
          1,
-         {"the failure of a failing test", "[  FAILED  ] Sample.Hangs"},
+         {"the failure of a failing test", "[  FAILED  ] Sample.Crashes"},
          "[       OK ]"},
         {{"--gtest_filter=Sample.IsSkipped:Sample.Passes", "--gtest_color=yes"},
          0,
