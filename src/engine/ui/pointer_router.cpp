@@ -38,6 +38,12 @@ const GameObject* FrontmostAt(const GameObject& object, glm::vec2 worldPoint) {
     return StopsPointer(object, worldPoint) ? &object : nullptr;
 }
 
+/// The control that a finger on `hit` presses, if it takes the pointer.
+Control* ControlOf(const GameObject* hit) {
+    auto* control = hit != nullptr ? hit->FindComponent<Control>() : nullptr;
+    return control != nullptr && control->IsRunning() && control->interactable ? control : nullptr;
+}
+
 } // namespace
 
 void PointerRouter::Route() {
@@ -54,11 +60,14 @@ void PointerRouter::Route() {
             break;
         }
         const glm::vec2 point = camera->ScreenToWorld(touch.position);
-        if (touch.phase == TouchPhase::Began && ObjectAt(point) != nullptr) {
-            input.Claim(touch.fingerId);
-        }
-        if (!_held && touch.phase == TouchPhase::Began) {
-            Press(touch.fingerId, point);
+        if (touch.phase == TouchPhase::Began) {
+            const GameObject* hit = ObjectAt(point);
+            if (hit != nullptr) {
+                input.Claim(touch.fingerId);
+            }
+            if (!_held) {
+                Press(touch.fingerId, ControlOf(hit));
+            }
         }
         if (_held && touch.fingerId == _holdingFinger) {
             RunGuarded([&] { Follow(touch.phase, point); });
@@ -70,9 +79,7 @@ void PointerRouter::Route() {
 }
 
 Control* PointerRouter::ControlAt(glm::vec2 worldPoint) const {
-    const GameObject* hit = ObjectAt(worldPoint);
-    auto* control = hit != nullptr ? hit->FindComponent<Control>() : nullptr;
-    return control != nullptr && control->IsRunning() && control->interactable ? control : nullptr;
+    return ControlOf(ObjectAt(worldPoint));
 }
 
 const GameObject* PointerRouter::ObjectAt(glm::vec2 worldPoint) const {
@@ -96,8 +103,8 @@ void PointerRouter::Remove(const Canvas& canvas) {
     std::erase(_canvases, &canvas);
 }
 
-void PointerRouter::Press(int fingerId, glm::vec2 worldPoint) {
-    _held = ControlAt(worldPoint);
+void PointerRouter::Press(int fingerId, Control* control) {
+    _held = control;
     _holdingFinger = fingerId;
     Focus(_held.Get());
 }

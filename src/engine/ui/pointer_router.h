@@ -31,7 +31,7 @@ private:
     void Add(const Canvas& canvas);
     void Remove(const Canvas& canvas);
 
-    void Press(int fingerId, glm::vec2 worldPoint);
+    void Press(int fingerId, Control* control);
     void Follow(TouchPhase phase, glm::vec2 worldPoint);
     void Release();
     void Focus(Control* control);
