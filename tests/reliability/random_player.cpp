@@ -15,7 +15,6 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/coin_reward_amount.h"
-#include "gameplay/physics_layers.h"
 #include "gameplay/pieces/play_bar.h"
 #include "support/ui_driver.h"
 #include "ui/ui_controller.h"
@@ -314,7 +313,7 @@ std::vector<RandomPlayer::Pin> RandomPlayer::FindPins() {
         }
         for (const auto& bar : Puzzle().BarList()) {
             // A bar that a bomb blew free passes the screws on its way down.
-            if (bar->Owner().Layer() == PhysicsLayers::kFalling) {
+            if (bar->IsFallingClear()) {
                 continue;
             }
             for (const glm::vec2 barHole : bar->Holes()) {

@@ -57,6 +57,10 @@ void PlayBar::FallClear() const {
     Owner().SetLayer(PhysicsLayers::kFalling);
 }
 
+bool PlayBar::IsFallingClear() const {
+    return Owner().Layer() == PhysicsLayers::kFalling;
+}
+
 void PlayBar::ResetToOriginal() {
     StandStill();
     OnCollision.Clear();

@@ -40,6 +40,7 @@ public:
 
     /// Lets the bar fall through everything but the detector, until `SetLayer` is called again.
     void FallClear() const;
+    bool IsFallingClear() const;
 
     virtual void ChangeRenderLayer(int /*layer*/) {}
     virtual void SetRenderOrder(int order) = 0;
